@@ -1,0 +1,34 @@
+// Everything the running program owns, in one place: the screen, the key queue, the
+// scenario and the replay's own variables. Nothing is allocated while it runs.
+#pragma once
+
+#include "model/scenario.h"
+#include "platform/clock.h"
+#include "platform/key_queue.h"
+#include "platform/random_source.h"
+#include "platform/screen.h"
+
+namespace kolmera {
+
+struct Replay {
+    float t = 0;                         // the animation parameter of the phase
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the centres as last drawn
+    long frames_in_phase = 0;            // frames of the phase being played
+    long frames_last_phase = 0;          // frames of the last phase that ran to its end
+    bool ended = false;                  // Esc ended the program
+};
+
+struct Machine {
+    Screen screen;
+    KeyQueue keys;
+    Scenario scenario;
+    Replay replay;
+};
+
+// What the program asks of the machine it runs on, besides the screen and the keys.
+struct Services {
+    Clock& clock;
+    RandomSource& random;
+};
+
+}  // namespace kolmera

@@ -1,0 +1,24 @@
+// The clock the program reads: local time in seconds since midnight, single precision, in
+// hundredths, advancing in ticks of about 1/18.2 s like a PC's timer. It starts again from
+// zero at midnight.
+#pragma once
+
+namespace kolmera {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual float now() = 0;
+};
+
+inline constexpr double clock_ticks_per_second = 1193182.0 / 65536.0;  // about 18.2
+inline constexpr float seconds_per_day = 86400.0f;
+
+// The reading at a moment given in seconds since midnight (0 <= seconds < 86400): the last
+// tick before it, taken to hundredths.
+float clock_reading(double seconds_since_midnight);
+
+// Seconds from `start` to `now`, also when midnight lies between them.
+float seconds_between(float start, float now);
+
+}  // namespace kolmera

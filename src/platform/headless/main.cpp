@@ -1,0 +1,61 @@
+// kolmera-snapshot: the program run headless, writing what the screen shows and the
+// scenario's state. A teacher who notes the clock can hand students the same scenario.
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control/machine.h"
+#include "platform/cell_reading.h"
+#include "platform/headless/png_file.h"
+#include "platform/headless/snapshot_options.h"
+#include "platform/headless/snapshot_run.h"
+#include "platform/local_time.h"
+
+using namespace kolmera;
+
+namespace {
+
+void print_state(const Machine& m) {
+    const Scenario& s = m.scenario;
+    const Replay& r = m.replay;
+    const std::pair<const char*, float> values[] = {
+        {"vx1", s.vx1}, {"vy1", s.vy1}, {"m1", s.m1},   {"phi2", s.phi2}, {"v2", s.v2},
+        {"vx2", s.vx2}, {"vy2", s.vy2}, {"m2", s.m2},   {"e", s.e},       {"v2level", s.v2level},
+        {"m2level", s.m2level}, {"dt", s.dt}, {"px", s.px}, {"py", s.py}, {"ux1", s.ux1},
+        {"uy1", s.uy1}, {"ux2", s.ux2}, {"uy2", s.uy2}, {"p", s.p},      {"R", s.R},
+        {"r", s.r},     {"pi", s.pi},   {"t", r.t},     {"x1", r.x1},     {"y1", r.y1},
+        {"x2", r.x2},   {"y2", r.y2},
+    };
+    for (const auto& [name, value] : values) std::printf("%s %.9g\n", name, double{value});
+    std::printf("frames %ld\nended %d\n", r.frames_last_phase, r.ended ? 1 : 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const ParsedOptions parsed = parse_snapshot_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.help) {
+        std::fputs(snapshot_usage, stdout);
+        return 0;
+    }
+    if (!parsed.options) {
+        std::fprintf(stderr, "kolmera-snapshot: %s\n%s", parsed.error.c_str(), snapshot_usage);
+        return 2;
+    }
+    const SnapshotOptions& options = *parsed.options;
+    auto machine = std::make_unique<Machine>();
+    run_snapshot(*machine, options, options.clock.value_or(clock_now()));
+
+    if (!options.png_file.empty()) {
+        std::string error;
+        if (!write_png(machine->screen.framebuffer(), options.png_file, error)) {
+            std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    if (options.state) print_state(*machine);
+    if (options.text) std::fputs(screen_text(machine->screen.framebuffer()).c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

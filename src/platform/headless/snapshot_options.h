@@ -1,0 +1,39 @@
+// The snapshot tool's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/key.h"
+
+namespace kolmera {
+
+struct SnapshotOptions {
+    enum class Stop { intro, restart, collision, departure, frames };
+
+    std::optional<float> clock;  // the start reading; now when absent
+    bool second_build = false;
+    std::vector<Key> keys;
+    Stop stop = Stop::collision;
+    long frames = 0;  // with Stop::frames
+    std::string png_file;
+    bool text = false;
+    bool state = false;
+};
+
+struct ParsedOptions {
+    std::optional<SnapshotOptions> options;
+    std::string error;  // names what is wrong when there are no options
+    bool help = false;
+};
+
+ParsedOptions parse_snapshot_options(const std::vector<std::string>& args);
+
+// A key name of --keys ("left", "f3", "comma", "+", ...) as the key it types; nothing for
+// an unknown name. F11 and F12 exist only in the second build.
+std::optional<Key> key_named(const std::string& name, bool second_build, bool& dropped);
+
+extern const char* const snapshot_usage;
+
+}  // namespace kolmera

@@ -1,0 +1,51 @@
+#include "platform/headless/snapshot_run.h"
+
+#include "control/replay_cycle.h"
+#include "platform/headless/virtual_clock.h"
+
+namespace kolmera {
+
+void run_snapshot(Machine& m, const SnapshotOptions& options, float start_clock) {
+    using Stop = SnapshotOptions::Stop;
+    VirtualClock clock(start_clock);
+    FirstBuildRandom first_random;
+    SecondBuildRandom second_random;
+    RandomSource& random = options.second_build ? static_cast<RandomSource&>(second_random)
+                                                : static_cast<RandomSource&>(first_random);
+    Program program(m, Services{clock, random});
+
+    std::size_t typed = 0;
+    bool counting = false;  // the last key has been acted on: count towards the stop
+    long frames = 0;
+    bool first_wait = true;
+    for (;;) {
+        const Pause pause = program.resume();
+        if (program.ended()) return;
+        const bool all_typed = typed == options.keys.size();
+
+        if (pause == Pause::wait && first_wait) {
+            first_wait = false;
+            if (options.stop == Stop::intro) return;  // the first prompt, before any key
+        }
+        if (!counting && all_typed && m.keys.empty() &&
+            (pause == Pause::restarted || pause == Pause::resumed))
+            counting = true;  // the transfer that followed the last key
+
+        if (counting) {
+            if (options.stop == Stop::restart && (pause == Pause::restarted || pause == Pause::resumed))
+                return;
+            if (options.stop == Stop::collision && pause == Pause::collision) return;
+            if (options.stop == Stop::departure && pause == Pause::departed) return;
+            if (options.stop == Stop::frames && pause == Pause::frame && ++frames == options.frames)
+                return;
+        }
+
+        if (m.keys.empty()) {
+            if (!all_typed) m.keys.push(options.keys[typed++]);
+            else if (pause == Pause::wait) m.keys.push(keys::enter);  // an intro still waiting
+        }
+        if (pause == Pause::wait) clock.tick();
+    }
+}
+
+}  // namespace kolmera

@@ -1,0 +1,36 @@
+// The random source: seeded once from the clock, then uniform single-precision numbers in
+// [0, 1). Each build has its own fixed generator, so a clock reading always gives the same
+// start scenario on every machine; the second build's sequence differs from the first's.
+#pragma once
+
+#include <cstdint>
+
+namespace kolmera {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void seed(float clock) = 0;
+    // Strictly below 1, also as a float: a multiple of 2^-24.
+    virtual float next() = 0;
+};
+
+class FirstBuildRandom final : public RandomSource {
+public:
+    void seed(float clock) override;
+    float next() override;
+
+private:
+    std::uint64_t state_ = 0;
+};
+
+class SecondBuildRandom final : public RandomSource {
+public:
+    void seed(float clock) override;
+    float next() override;
+
+private:
+    std::uint64_t state_ = 0;
+};
+
+}  // namespace kolmera
