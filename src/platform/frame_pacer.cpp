@@ -1,0 +1,32 @@
+#include "platform/frame_pacer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kolmera {
+
+long FramePacer::frames_due(double now) {
+    if (!started_) {
+        started_ = true;
+        last_ = now;
+        return 1;
+    }
+    const double elapsed = std::clamp(now - last_, 0.0, longest_catch_up);
+    last_ = now;
+    owed_ += elapsed / seconds_per_frame;
+    const double due = std::floor(owed_);
+    owed_ -= due;
+    return static_cast<long>(due);
+}
+
+long play_frames(Program& program, long frames) {
+    long played = 0;
+    while (played < frames && !program.ended()) {
+        const Pause pause = program.resume();
+        if (pause == Pause::frame) ++played;
+        else if (pause == Pause::wait) break;
+    }
+    return played;
+}
+
+}  // namespace kolmera

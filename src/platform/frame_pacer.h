@@ -1,0 +1,29 @@
+// Pacing for the builds that show the replay in real time: each replay frame takes at least
+// 0.5 ms, so a phase at playback factor 1.00 (5001 frames) lasts about 2.5 s. The frames due
+// are played in a burst before each presentation; after a stall (a suspended process, a
+// hidden tab) the replay goes on from where it was instead of racing through what it missed.
+#pragma once
+
+#include "control/replay_cycle.h"
+
+namespace kolmera {
+
+class FramePacer {
+public:
+    static constexpr double seconds_per_frame = 0.0005;
+    static constexpr double longest_catch_up = 0.05;  // seconds of frames after a stall
+
+    // Frames to play now, given a monotonic time in seconds.
+    long frames_due(double now);
+
+private:
+    bool started_ = false;
+    double last_ = 0;
+    double owed_ = 0;  // frames due but not yet played, a fraction of one
+};
+
+// Plays up to `frames` replay frames, stopping early when the program waits for the clock
+// or ends. Returns the frames played.
+long play_frames(Program& program, long frames);
+
+}  // namespace kolmera
