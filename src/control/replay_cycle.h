@@ -18,6 +18,8 @@ public:
     // Runs to the next pause and says which one. Not to be called once ended().
     Pause resume();
     bool ended() const { return routine_.done(); }
+    // The pause it stands at; `wait` before it has started.
+    Pause last_pause() const { return stack_.pause; }
     int exit_status() const { return routine_.result().value_or(0); }
 
 private:

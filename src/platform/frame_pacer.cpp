@@ -21,7 +21,9 @@ long FramePacer::frames_due(double now) {
 
 long play_frames(Program& program, long frames) {
     long played = 0;
-    while (played < frames && !program.ended()) {
+    while (!program.ended()) {
+        // A program waiting for the clock is always let look at it again.
+        if (played >= frames && program.last_pause() != Pause::wait) break;
         const Pause pause = program.resume();
         if (pause == Pause::frame) ++played;
         else if (pause == Pause::wait) break;

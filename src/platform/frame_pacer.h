@@ -23,7 +23,8 @@ private:
 };
 
 // Plays up to `frames` replay frames, stopping early when the program waits for the clock
-// or ends. Returns the frames played.
+// or ends; a program waiting for the clock is resumed once even with no frames due, so its
+// wait can end. Returns the frames played.
 long play_frames(Program& program, long frames);
 
 }  // namespace kolmera
