@@ -1,1 +1,138 @@
+// The replay cycle: phases, the collision moment, and where each key sends control.
 #include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "headless_run.h"
+
+namespace kolmera {
+namespace {
+
+using test::Driver;
+using test::run_headless;
+
+struct PhaseLength {
+    const char* keys;
+    long frames;
+};
+
+class FramesPerPhase : public testing::TestWithParam<PhaseLength> {};
+
+TEST_P(FramesPerPhase, FollowFromTheAccumulatedStep) {
+    for (const char* stop : {"collision", "departure"}) {
+        const auto m = run_headless({"--keys", GetParam().keys, "--at", stop});
+        EXPECT_EQ(m->replay.frames_last_phase, GetParam().frames) << stop;
+        EXPECT_GT(m->replay.t, 1.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FramesPerPhase,
+                         testing::Values(PhaseLength{"enter", 5001}, PhaseLength{"enter,+*16", 1001},
+                                         PhaseLength{"enter,-*3", 19998}));
+
+TEST(ReplayCycle, RepeatsApproachAndDepartureWithoutReprintingThePanel) {
+    Driver d;
+    d.start();
+    const Pause expected[] = {Pause::collision, Pause::departed, Pause::collision,
+                              Pause::departed, Pause::collision};
+    for (Pause p : expected) {
+        Pause got;
+        do got = d.step();
+        while (got == Pause::frame);
+        EXPECT_EQ(got, p);
+    }
+    EXPECT_EQ(test::screen_row(d.m(), 1).substr(0, 43), "(vx1,vy1),m1 : (  1.0000,  0.0000),  1.0000");
+}
+
+TEST(ReplayCycle, KeysTypedTogetherAreHandledOnePerFrameInOrder) {
+    Driver d;
+    d.start();
+    for (Key k : {Key('3'), Key('3'), Key('x'), Key('1')}) d.m().keys.push(k);
+    const Pause expected[] = {Pause::frame, Pause::restarted, Pause::frame, Pause::restarted,
+                              Pause::frame, Pause::resumed,   Pause::frame, Pause::restarted};
+    for (Pause p : expected) EXPECT_EQ(d.step(), p);
+    EXPECT_FLOAT_EQ(d.m().scenario.m2level, 1.05f);
+}
+
+TEST(ReplayCycle, ResumeRecomputesNothingAndLeavesTheInterruptedFrame) {
+    Driver d;
+    d.start();
+    d.run_until(Pause::collision);
+    for (int i = 0; i < 3000; ++i) d.step();  // into the departure
+    const Replay interrupted = d.m().replay;
+    const Scenario before = d.m().scenario;
+
+    d.m().keys.push(Key('q'));
+    EXPECT_EQ(d.step(), Pause::frame);  // the frame that polls the key
+    EXPECT_EQ(d.step(), Pause::resumed);
+    EXPECT_EQ(std::memcmp(&d.m().scenario, &before, sizeof before), 0);
+
+    // Nothing was cleared: the panel and the last drawn circles are still there.
+    EXPECT_EQ(test::screen_row(d.m(), 1).substr(0, 12), "(vx1,vy1),m1");
+    const Screen& screen = d.m().screen;
+    const int x = static_cast<int>(std::floor(screen.column_of(interrupted.x2) + 0.5));
+    const int y = static_cast<int>(std::floor(screen.row_of(interrupted.y2) + 0.5));
+    const int radius = static_cast<int>(std::floor(
+        radius_of_particle_2(before) * 639 / (2 * before.R * 640.0 / 480) + 0.5));
+    int magenta = 0;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (x + dx >= 0 && x + dx < 640 && y + dy >= 0 && y + dy < 480)
+                magenta += screen.framebuffer().at(x + dx, y + dy) == 13;
+    EXPECT_GT(magenta, 0) << "particle 2 of the interrupted frame stays visible";
+    EXPECT_GT(interrupted.t, 0.3f);
+}
+
+TEST(ReplayCycle, ResumeStartsTheApproachAgainFromTheStart) {
+    Driver d;
+    d.start();
+    for (int i = 0; i < 100; ++i) d.step();
+    d.m().keys.push(keys::home);
+    d.step();
+    ASSERT_EQ(d.step(), Pause::resumed);
+    EXPECT_EQ(d.step(), Pause::frame);
+    EXPECT_EQ(d.m().replay.t, 0.0f);
+    EXPECT_EQ(d.m().replay.x1, -1.0f);
+}
+
+TEST(ReplayCycle, EscEndsFromEitherPhaseAndFromTheIntro) {
+    struct Case {
+        const char* name;
+        Pause reach;
+        int frames_after;
+    };
+    for (const Case& c : {Case{"approach", Pause::frame, 10}, Case{"departure", Pause::collision, 10}}) {
+        Driver d;
+        d.start();
+        d.run_until(c.reach);
+        for (int i = 0; i < c.frames_after; ++i) d.step();
+        d.m().keys.push(keys::esc);
+        d.step();
+        d.step();
+        EXPECT_TRUE(d.program.ended()) << c.name;
+        EXPECT_EQ(d.program.exit_status(), 0);
+        EXPECT_TRUE(d.m().replay.ended);
+    }
+    for (const char* keys : {"esc", "enter,space,esc"}) {
+        const auto m = run_headless({"--keys", keys, "--state"});
+        EXPECT_TRUE(m->replay.ended) << keys;
+    }
+}
+
+TEST(ReplayCycle, SpaceShowsTheIntroThenRestartsWithTheSameScenario) {
+    Driver d;
+    d.start();
+    d.m().keys.push(Key('3'));
+    d.run_until(Pause::restarted);
+    const Scenario before = d.m().scenario;
+    d.m().keys.push(keys::space);
+    d.run_until(Pause::wait);
+    EXPECT_EQ(test::screen_row(d.m(), 6).substr(29, 7), "Kolmera");
+    d.m().keys.push(keys::space);  // on the intro space only returns
+    EXPECT_TRUE(d.run_until(Pause::restarted, 100));
+    EXPECT_EQ(std::memcmp(&d.m().scenario, &before, sizeof before), 0);
+    EXPECT_EQ(test::screen_row(d.m(), 2).substr(0, 12), "(vx2,vy2),m2");
+}
+
+}  // namespace
+}  // namespace kolmera
