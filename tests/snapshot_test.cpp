@@ -1,6 +1,7 @@
 // The snapshot tool as a teacher or a test calls it: its options, its outputs, its errors.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <sstream>
@@ -16,7 +17,10 @@ struct Result {
 };
 
 Result snapshot(const std::string& args) {
-    const std::string err_file = testing::TempDir() + "snapshot_stderr.txt";
+    // Tests run in parallel processes: each call its own file for what goes to stderr.
+    static int calls = 0;
+    const std::string err_file = testing::TempDir() + "snapshot_stderr_" + std::to_string(getpid()) +
+                                 "_" + std::to_string(++calls) + ".txt";
     const std::string command = std::string(KOLMERA_SNAPSHOT) + " " + args + " 2>" + err_file;
     Result r;
     FILE* pipe = popen(command.c_str(), "r");
@@ -29,6 +33,7 @@ Result snapshot(const std::string& args) {
         while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) r.err.append(buffer, n);
         fclose(f);
     }
+    std::remove(err_file.c_str());
     return r;
 }
 
@@ -103,7 +108,7 @@ TEST(Snapshot, F11AndF12ReachOnlyTheSecondBuild) {
 }
 
 TEST(Snapshot, PngIsAPalettePicture) {
-    const std::string file = testing::TempDir() + "snapshot.png";
+    const std::string file = testing::TempDir() + "snapshot_" + std::to_string(getpid()) + ".png";
     ASSERT_EQ(snapshot("--clock 100 --png " + file).status, 0);
     FILE* f = fopen(file.c_str(), "rb");
     ASSERT_NE(f, nullptr);
