@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean web
+.PHONY: all deps configure build test run clean web web-test-tools
 
 all: build
 
@@ -17,7 +17,7 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build web
+test: build web web-test-tools
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 run: build
@@ -33,6 +33,12 @@ web: deps
 	  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG" >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_CMAKE) -j $(JOBS)
 	@cmake -E copy_if_different $(WEB_CMAKE)/page/kolmera.html $(BUILD)/web/kolmera.html
+
+# The browser tests' tools, from their lock file.
+web-test-tools: tests/web/node_modules/.package-lock.json
+
+tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 
 clean:
 	rm -rf $(BUILD)
