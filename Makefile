@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean web web-test-tools
+.PHONY: all deps configure build test run clean web web-test-tools web-figures
 
 all: build
 
@@ -39,6 +39,9 @@ web-test-tools: tests/web/node_modules/.package-lock.json
 
 tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
 	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+
+web-figures: web web-test-tools
+	@node tests/web/page_figures.mjs $(BUILD)/web/kolmera.html
 
 clean:
 	rm -rf $(BUILD)
