@@ -3,6 +3,7 @@
 //   node page_test.mjs PAGE SNAPSHOT_TOOL
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
 import { after, afterEach, before, describe, test } from 'node:test';
 
 const [pageFile, snapshotTool] = process.argv.slice(2);
@@ -47,10 +48,22 @@ async function assertScreen(page, reference, what) {
 const shown = (page, selector) => page.locator(selector).isVisible();
 
 describe('kolmera.html', () => {
-  test('shows the intro as soon as it is opened', async () => {
+  test('shows the intro as soon as it is opened, and nothing else', async () => {
     const { page } = await open();
     await assertScreen(page, { clock: clockReading(noon), at: 'intro' }, 'the intro');
     assert.equal(await shown(page, '#ended'), false);
+    assert.equal(await page.locator('#unsupported').count(), 0);
+  });
+
+  test('says so where the browser cannot run the program', async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(() => { delete window.WebAssembly; });  // as an old browser
+    await page.goto(pathToFileURL(pageFile).href);
+    await page.locator('#unsupported').waitFor({ state: 'visible' });
+    await page.waitForFunction(() =>
+      getComputedStyle(document.getElementById('unsupported')).opacity === '1');
+    await context.close();
   });
 
   // Each step presses its keys, then runs one animation frame; the picture must be the

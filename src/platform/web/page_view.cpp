@@ -4,6 +4,7 @@
 
 // The DOM side. `Module.page` keeps what the calls share.
 EM_JS(void, page_set_up, (), {
+    document.getElementById("unsupported").remove();
     const screen = document.getElementById("screen");
     const page = {
         screen: screen,

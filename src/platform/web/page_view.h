@@ -1,14 +1,15 @@
 // What the page shows: the canvas while the program runs, the notice that it has ended
 // afterwards, and full-screen. The page's elements are those of page.html: the canvas
-// #screen, the notice #ended with its button #again.
+// #screen, the notice #ended with its button #again, the notice #unsupported.
 #pragma once
 
 #include "platform/web/canvas_pixels.h"
 
 namespace kolmera {
 
-// Once, before anything is shown: a click on the running screen asks for full-screen, and
-// in full-screen Esc is asked for through the Keyboard Lock API where the browser has it.
+// Once, before anything is shown: the notice for browsers that cannot run the program goes;
+// a click on the running screen asks for full-screen, and in full-screen Esc is asked for
+// through the Keyboard Lock API where the browser has it.
 void set_up_page();
 
 void show_screen();
