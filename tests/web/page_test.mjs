@@ -155,6 +155,28 @@ describe('kolmera.html', () => {
     await page.waitForFunction(() => document.fullscreenElement !== null);
   });
 
+  // In full-screen the browser keeps Esc to leave full-screen, unless the page has locked
+  // it with the Keyboard Lock API; without the lock the first Esc only leaves full-screen.
+  for (const { lock, escapesToEnd } of [{ lock: true, escapesToEnd: 1 }, { lock: false, escapesToEnd: 2 }]) {
+    test(`in full-screen ${lock ? 'with' : 'without'} the Keyboard Lock API, Esc number ${escapesToEnd} ends`, async () => {
+      const { page, step } = await open();
+      if (!lock) await page.evaluate(() => Object.defineProperty(navigator, 'keyboard', { value: undefined }));
+      await page.locator('#screen').click();
+      await page.waitForFunction(() => document.fullscreenElement !== null);
+      // The browser grants the lock a moment after full-screen begins.
+      if (lock) await page.waitForFunction(() => Module.page.escapeLocked);
+      await pressKeys(page, ['Enter']);
+      for (let escape = 1; escape <= escapesToEnd; escape++) {
+        assert.equal(await shown(page, '#ended'), false, `ended before Esc number ${escape}`);
+        await pressKeys(page, ['Escape']);
+        await step();
+        // The browser leaves full-screen on an Esc it keeps.
+        await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+      }
+      assert.equal(await shown(page, '#ended'), true);
+    });
+  }
+
   const windows = [
     { viewport: { width: 1000, height: 600 }, box: { x: 100, y: 0, width: 800, height: 600 } },
     { viewport: { width: 640, height: 800 }, box: { x: 0, y: 160, width: 640, height: 480 } },
