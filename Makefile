@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run clean web web-test-tools web-figures
 
 all: build
 
@@ -17,11 +17,31 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: build web web-test-tools
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 run: build
 	@$(BUILD)/bin/kolmera
+
+# The browser build: Emscripten in a build folder of its own, the page in $(BUILD)/web.
+# Debian's emcc finds its JavaScript modules through NODE_PATH.
+WEB_CMAKE = $(BUILD)/web-cmake
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+
+web: deps
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_CMAKE) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG" >/dev/null
+	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_CMAKE) -j $(JOBS)
+	@cmake -E copy_if_different $(WEB_CMAKE)/page/kolmera.html $(BUILD)/web/kolmera.html
+
+# The browser tests' tools, from their lock file.
+web-test-tools: tests/web/node_modules/.package-lock.json
+
+tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+
+web-figures: web web-test-tools
+	@node tests/web/page_figures.mjs $(BUILD)/web/kolmera.html
 
 clean:
 	rm -rf $(BUILD)
