@@ -33,14 +33,18 @@ bool DesktopWindow::open(std::string& error) {
         error = std::string("no display: ") + SDL_GetError();
         return false;
     }
+    // The window that F11 opens: twice the picture's size where that fits with room for
+    // the window's frame, else the picture's own size.
+    constexpr int frame_allowance = 40;
     int scale = 1;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
-        scale = std::clamp(std::min(usable.w / picture_width, usable.h / picture_height), 1, 2);
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * picture_width &&
+        usable.h >= 2 * picture_height + frame_allowance)
+        scale = 2;
     window_ = SDL_CreateWindow("Kolmera", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                picture_width * scale, picture_height * scale,
                                SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE |
-                                   SDL_WINDOW_ALLOW_HIGHDPI);
+                                   SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_) renderer_ = create_renderer(window_);
     if (renderer_)
         picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
@@ -57,6 +61,8 @@ bool DesktopWindow::open(std::string& error) {
             largest_texture_ = std::min(info.max_texture_width, info.max_texture_height);
         if (!(info.flags & SDL_RENDERER_TARGETTEXTURE)) largest_texture_ = picture_width;
     }
+    // Shown only now: a renderer may have to make the window anew.
+    SDL_ShowWindow(window_);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     return true;
