@@ -33,6 +33,7 @@ pid_t spawn(std::vector<std::string> args, std::vector<std::string> env, int kee
         const int null_fd = open("/dev/null", O_RDWR);
         dup2(null_fd, STDIN_FILENO);
         if (out_fd < 0) dup2(null_fd, STDOUT_FILENO);
+        else dup2(null_fd, STDERR_FILENO);  // a short command's complaints are in its status
         for (int fd = 3; fd < 1024; ++fd)
             if (fd != keep_fd) close(fd);
         setpgid(0, 0);  // its own group, so a signal for the tests does not reach it

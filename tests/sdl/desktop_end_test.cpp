@@ -22,7 +22,7 @@ struct Ending {
 class DesktopEnd : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(DesktopEnd, EndsWithStatusZero) {
-    VirtualDesktop desktop(1024, 768);
+    VirtualDesktop desktop(1280, 960);
     ASSERT_TRUE(desktop.ready());
     DesktopProgram program;
     ASSERT_TRUE(program.has_window());
@@ -38,8 +38,8 @@ TEST_P(DesktopEnd, EndsWithStatusZero) {
     EXPECT_EQ(*status, 0);
 
     const std::string root = run_command({"xwininfo", "-root"}).output;
-    EXPECT_NE(root.find("Width: 1024"), std::string::npos);
-    EXPECT_NE(root.find("Height: 768"), std::string::npos);
+    EXPECT_NE(root.find("Width: 1280"), std::string::npos);
+    EXPECT_NE(root.find("Height: 960"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(

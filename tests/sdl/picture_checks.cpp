@@ -23,6 +23,7 @@ int intro_prompt_colour(const Picture& p, const Picture& reference) {
     const int first = (prompt_row - 1) * 16 * w, last = prompt_row * 16 * w;
     int colour = 0;
     for (int i = 0; i < static_cast<int>(p.size()); ++i) {
+        if (p[i] == unknown) continue;
         if (i < first || i >= last || reference[i] == 0) {
             if (p[i] != reference[i]) return 0;
         } else {
@@ -32,6 +33,8 @@ int intro_prompt_colour(const Picture& p, const Picture& reference) {
     }
     return colour;
 }
+
+long unknown_pixels(const Picture& p) { return std::count(p.begin(), p.end(), unknown); }
 
 std::string row_text(const Picture& p, int row) {
     Framebuffer fb;

@@ -11,8 +11,12 @@ namespace kolmera::testing {
 Picture intro_reference();
 
 // The prompt's colour (11 or 5) when `p` is the intro page of `reference` with the prompt in
-// either colour, else 0.
+// either colour, else 0. Pixels that read back `unknown` are not compared.
+
 int intro_prompt_colour(const Picture& p, const Picture& reference);
+
+// Pixels that read back as no palette colour.
+long unknown_pixels(const Picture& p);
 
 // The text of a row (1 to 30) as the screen shows it; "?" for cells that are not text.
 std::string row_text(const Picture& p, int row);

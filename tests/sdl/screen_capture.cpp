@@ -56,10 +56,14 @@ std::uint8_t palette_index(std::uint32_t rgb) {
 Picture picture_in(const Capture& capture, const Rect& picture) {
     Picture result;
     result.fill(unknown);
+    // The screen pixel whose centre lies nearest the centre of each picture pixel.
+    auto nearest = [](int i, int size, int extent) {
+        return static_cast<int>((i + 0.5) * extent / size);
+    };
     for (int y = 0; y < Framebuffer::height; ++y) {
-        const int sy = picture.y + static_cast<int>((y + 0.5) * picture.height / Framebuffer::height);
+        const int sy = picture.y + nearest(y, Framebuffer::height, picture.height);
         for (int x = 0; x < Framebuffer::width; ++x) {
-            const int sx = picture.x + static_cast<int>((x + 0.5) * picture.width / Framebuffer::width);
+            const int sx = picture.x + nearest(x, Framebuffer::width, picture.width);
             if (sx >= 0 && sy >= 0 && sx < capture.width && sy < capture.height)
                 result[static_cast<std::size_t>(y) * Framebuffer::width + x] = palette_index(capture.at(sx, sy));
         }
@@ -77,20 +81,29 @@ bool bars_are_black(const Capture& capture, const Rect& window, const Rect& pict
     return true;
 }
 
-int widest_blend(const Capture& capture, const Rect& picture) {
-    int widest = 0;
-    auto walk = [&](int count, int length, auto pixel) {
-        for (int i = 0; i < count; ++i) {
-            int run = 0;
-            for (int j = 0; j < length; ++j) {
-                run = palette_index(pixel(i, j)) == unknown ? run + 1 : 0;
-                widest = std::max(widest, run);
-            }
-        }
+long blended_pixels(const Capture& capture, const Rect& picture) {
+    long blended = 0;
+    for (int y = picture.y; y < picture.y + picture.height; ++y)
+        for (int x = picture.x; x < picture.x + picture.width; ++x) blended += palette_index(capture.at(x, y)) == unknown;
+    return blended;
+}
+
+long smeared_pixels(const Capture& capture, const Rect& picture) {
+    auto pure = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return true;
+        return palette_index(capture.at(picture.x + x, picture.y + y)) != unknown;
     };
-    walk(picture.height, picture.width, [&](int i, int j) { return capture.at(picture.x + j, picture.y + i); });
-    walk(picture.width, picture.height, [&](int i, int j) { return capture.at(picture.x + i, picture.y + j); });
-    return widest;
+    long smeared = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            if (pure(x, y)) continue;
+            const bool left = pure(x - 1, y), right = pure(x + 1, y);
+            const bool up = pure(x, y - 1), down = pure(x, y + 1);
+            // Across an upright edge, across a level one, or at a corner of the two.
+            const bool sharp = (left && right) || (up && down) || ((left || right) && (up || down));
+            smeared += !sharp;
+        }
+    return smeared;
 }
 
 }  // namespace kolmera::testing

@@ -28,7 +28,8 @@ Capture capture_screen();
 Rect letterboxed(const Rect& window);
 
 // One palette index per picture pixel, sampled at each pixel's centre; `unknown` where the
-// screen shows no palette colour there.
+// screen shows no palette colour there. At a whole scale every pixel reads back; between
+// scales 1 and 2 some pixels show only where they blend with a neighbour and read `unknown`.
 inline constexpr std::uint8_t unknown = 255;
 using Picture = std::array<std::uint8_t, Framebuffer::width * Framebuffer::height>;
 Picture picture_in(const Capture& capture, const Rect& picture);
@@ -36,9 +37,12 @@ Picture picture_in(const Capture& capture, const Rect& picture);
 // True when every pixel of `window` outside `picture` is black.
 bool bars_are_black(const Capture& capture, const Rect& window, const Rect& picture);
 
-// The widest run of blended (non-palette) pixels along any row or column of the picture:
-// 0 at a whole scale, at most 1 where the pixel edges are kept sharp.
-int widest_blend(const Capture& capture, const Rect& picture);
+// Screen pixels of the picture that show no palette colour: blended ones.
+long blended_pixels(const Capture& capture, const Rect& picture);
+
+// Blended (non-palette) pixels that lie deeper in an edge than one pixel: none where every
+// pixel edge blends into a single screen pixel, many where the picture is blurred.
+long smeared_pixels(const Capture& capture, const Rect& picture);
 
 // The palette index of a colour, or `unknown`.
 std::uint8_t palette_index(std::uint32_t rgb);

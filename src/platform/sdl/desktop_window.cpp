@@ -38,7 +38,7 @@ bool DesktopWindow::open(std::string& error) {
     constexpr int frame_allowance = 40;
     int scale = 1;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * picture_width &&
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * picture_width + frame_allowance &&
         usable.h >= 2 * picture_height + frame_allowance)
         scale = 2;
     window_ = SDL_CreateWindow("Kolmera", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
