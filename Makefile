@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run install deb clean
 
 all: build
 
@@ -22,6 +22,15 @@ test: build
 
 run: build
 	@$(BUILD)/bin/kolmera
+
+# The desktop program, its menu entry, icon and manual page; DESTDIR for packagers.
+PREFIX ?= /usr/local
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package of the same, in $(BUILD).
+deb: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

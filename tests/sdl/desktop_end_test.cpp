@@ -18,6 +18,8 @@ struct Ending {
     bool in_replay;  // first leave the intro screen with Enter
     std::function<void(DesktopProgram&)> end;
 };
+void PrintTo(const Ending& c, std::ostream* out) { *out << c.name; }
+
 
 class DesktopEnd : public ::testing::TestWithParam<Ending> {};
 

@@ -78,6 +78,8 @@ struct CommandKey {
     const char* xdotool_key;
     Key key;
 };
+void PrintTo(const CommandKey& c, std::ostream* out) { *out << c.name; }
+
 
 class DesktopCommandKeys : public DesktopKeys, public ::testing::WithParamInterface<CommandKey> {};
 

@@ -14,6 +14,8 @@ struct ScreenCase {
     int width, height;           // the screen
     int window_width, window_height;  // the window F11 opens: twice the size where it fits
 };
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+
 
 class DesktopScreen : public ::testing::TestWithParam<ScreenCase> {};
 
