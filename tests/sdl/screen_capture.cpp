@@ -9,15 +9,19 @@
 
 namespace kolmera::testing {
 
-Capture capture_screen() {
+Capture capture_area(const Rect& area) {
     Capture capture;
     Display* display = XOpenDisplay(nullptr);
     if (!display) return capture;
     const Window root = DefaultRootWindow(display);
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, root, &attributes);
-    XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    Rect r = area;
+    if (r.width <= 0 || r.height <= 0) {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, root, &attributes);
+        r = Rect{0, 0, attributes.width, attributes.height};
+    }
+    XImage* image = XGetImage(display, root, r.x, r.y, static_cast<unsigned>(r.width),
+                              static_cast<unsigned>(r.height), AllPlanes, ZPixmap);
     if (image) {
         capture.width = image->width;
         capture.height = image->height;
@@ -31,6 +35,8 @@ Capture capture_screen() {
     XCloseDisplay(display);
     return capture;
 }
+
+Capture capture_screen() { return capture_area(Rect{}); }
 
 Rect letterboxed(const Rect& window) {
     constexpr int w = Framebuffer::width, h = Framebuffer::height;

@@ -23,6 +23,8 @@ struct Capture {
 
 // The whole screen of the display in DISPLAY, as the X server holds it now.
 Capture capture_screen();
+// Only part of it, which is quicker.
+Capture capture_area(const Rect& area);
 
 // Where the picture should stand in a window: as large as fits at 4:3, centred.
 Rect letterboxed(const Rect& window);
