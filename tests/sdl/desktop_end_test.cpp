@@ -20,16 +20,13 @@ struct Ending {
 };
 void PrintTo(const Ending& c, std::ostream* out) { *out << c.name; }
 
-
 class DesktopEnd : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(DesktopEnd, EndsWithStatusZero) {
     VirtualDesktop desktop(1280, 960);
     ASSERT_TRUE(desktop.ready());
     DesktopProgram program;
-    ASSERT_TRUE(program.has_window());
-    const Picture intro = intro_reference();
-    ASSERT_TRUE(program.picture_when([&](const Picture& p) { return intro_prompt_colour(p, intro) != 0; }));
+    ASSERT_TRUE(program.has_window() && intro_appears(program));
     if (GetParam().in_replay) {
         program.press("Return");
         ASSERT_TRUE(program.picture_when(shows_panel));

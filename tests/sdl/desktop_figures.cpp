@@ -78,8 +78,7 @@ void measure(const std::string& program, int width, int height) {
     VirtualDesktop desktop(width, height);
     if (!desktop.ready()) return;
     DesktopProgram desktop_program;
-    const Picture intro = intro_reference();
-    desktop_program.picture_when([&](const Picture& p) { return intro_prompt_colour(p, intro) != 0; });
+    intro_appears(desktop_program);
     std::printf("  CPU while the intro waits: %.1f %% of a core\n", percent_of_a_core(desktop_program.process().pid(), 5.0));
     desktop_program.press("Return");
     desktop_program.picture_when(shows_panel);

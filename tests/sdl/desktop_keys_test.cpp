@@ -17,10 +17,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(desktop_.ready());
         program_ = std::make_unique<DesktopProgram>();
-        ASSERT_TRUE(program_->has_window());
-        const Picture intro = intro_reference();
-        ASSERT_TRUE(program_->picture_when([&](const Picture& p) { return intro_prompt_colour(p, intro) != 0; }))
-            << "no intro page";
+        ASSERT_TRUE(program_->has_window() && intro_appears(*program_)) << "no intro page";
     }
 
     // Leaves the intro screen with Enter and waits for the panel.
@@ -79,7 +76,6 @@ struct CommandKey {
     Key key;
 };
 void PrintTo(const CommandKey& c, std::ostream* out) { *out << c.name; }
-
 
 class DesktopCommandKeys : public DesktopKeys, public ::testing::WithParamInterface<CommandKey> {};
 

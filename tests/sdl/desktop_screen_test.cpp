@@ -16,7 +16,6 @@ struct ScreenCase {
 };
 void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
 
-
 class DesktopScreen : public ::testing::TestWithParam<ScreenCase> {};
 
 // The intro page fills `rect` letterboxed in `window`: bars black, pixels crisp.
@@ -98,7 +97,6 @@ TEST(DesktopIntro, PromptChangesColourWhileTheIntroWaits) {
     VirtualDesktop desktop(1280, 960);
     ASSERT_TRUE(desktop.ready());
     DesktopProgram program;
-    ASSERT_TRUE(program.has_window());
     const Picture reference = intro_reference();
     const auto first = program.picture_when([&](const Picture& p) { return intro_prompt_colour(p, reference) == 11; });
     ASSERT_TRUE(first) << "the intro page never appeared with its prompt in light cyan";

@@ -34,6 +34,11 @@ int intro_prompt_colour(const Picture& p, const Picture& reference) {
     return colour;
 }
 
+bool intro_appears(const DesktopProgram& program) {
+    const Picture reference = intro_reference();
+    return program.picture_when([&](const Picture& p) { return intro_prompt_colour(p, reference) != 0; }).has_value();
+}
+
 long unknown_pixels(const Picture& p) { return std::count(p.begin(), p.end(), unknown); }
 
 std::string row_text(const Picture& p, int row) {

@@ -15,6 +15,10 @@ Picture intro_reference();
 
 int intro_prompt_colour(const Picture& p, const Picture& reference);
 
+class DesktopProgram;
+// Waits for the program to show its intro page; false if it never does.
+bool intro_appears(const DesktopProgram& program);
+
 // Pixels that read back as no palette colour.
 long unknown_pixels(const Picture& p);
 
