@@ -107,27 +107,40 @@ TEST_F(DesktopKeys, AnUnboundKeyRestartsTheApproachWithoutClearing) {
     const long steps_to_held = reference_.steps_to(*held);
     ASSERT_GE(steps_to_held, 0) << "the held picture is not the headless replay's";
     program_->press("x");
+    // Let it run a moment and hold it again: far less than the frames it had played, so
+    // the circles of the interrupted frame are still there however slow the machine is.
+    std::optional<Picture> after;
+    for (int attempt = 0; attempt < 50 && !after; ++attempt) {
+        program_->process().signal(SIGCONT);
+        sleep_seconds(0.05);
+        program_->process().signal(SIGSTOP);
+        sleep_seconds(0.05);
+        const Picture p = program_->picture();
+        if (shows_panel(p) && p != *held) after = p;
+    }
     program_->process().signal(SIGCONT);
-    const auto after = program_->picture_when([&](const Picture& p) { return shows_panel(p) && p != *held; });
-    ASSERT_TRUE(after);
+    ASSERT_TRUE(after) << "nothing changed after the key";
 
     // The key reached the frame after the held picture, or (when the program was held in the
     // middle of its frames) one of the next few.
     bool matched = false;
-    for (long late = 0; late < 120 && !matched; ++late) {
+    long late = 0, steps_after = -1;
+    for (; late < 120 && !matched; ++late) {
         ReferenceReplay replay(test_clock);
         replay.type(keys::enter);
         for (long i = 0; i < steps_to_held + late; ++i) replay.step();
         replay.type(Key('x'));
         ASSERT_EQ(replay.last_pause(), Pause::resumed) << "the key was not bound to nothing";
-        matched = replay.steps_to(*after, 40000) >= 0;
+        steps_after = replay.steps_to(*after, 40000);
+        matched = steps_after >= 0;
     }
     EXPECT_TRUE(matched) << "the picture after the key is not the resumed replay's";
 
     // The circles of the interrupted frame are still there: no uninterrupted replay shows this.
     ReferenceReplay uninterrupted(test_clock);
     uninterrupted.type(keys::enter);
-    EXPECT_LT(uninterrupted.steps_to(*after, steps_to_held + 40000), 0);
+    EXPECT_LT(uninterrupted.steps_to(*after, steps_to_held + 40000), 0)
+        << "held at " << steps_to_held << ", key " << late << " later, then " << steps_after;
 }
 
 }  // namespace
