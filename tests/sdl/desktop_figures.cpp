@@ -1,6 +1,7 @@
 // desktop-figures: how quick the desktop program is on a virtual X server. Prints the time
 // from start to the first pixel of the intro page, the CPU it takes while the intro waits
-// and while the replay animates, and how many display refreshes a key takes to show.
+// and while the replay animates, how many display refreshes a key takes to show and how
+// long Esc takes to end it.
 // usage: desktop-figures RELEASED_PROGRAM [WIDTHxHEIGHT ...]
 #include <signal.h>
 #include <unistd.h>
@@ -42,21 +43,30 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-bool any_colour(const Capture& c) {
-    return std::any_of(c.rgb.begin(), c.rgb.end(), [](std::uint32_t p) { return p != 0; });
-}
-
-// Start to the first intro pixel: the title's cells, polled as fast as the server answers.
+// Start to the first intro pixel: the title as the full-screen picture shows it, polled
+// as fast as the server answers (only its cells are read).
 double start_to_first_pixel_ms(const std::string& program, int width, int height) {
     const Rect picture = letterboxed(Rect{0, 0, width, height});
-    const double cell_w = picture.width / 80.0, cell_h = picture.height / 30.0;
-    const Rect title{picture.x + static_cast<int>(29 * cell_w), picture.y + static_cast<int>(5 * cell_h),
-                     static_cast<int>(7 * cell_w), static_cast<int>(cell_h)};
+    const int cell_w = picture.width / 80 + 1, cell_h = picture.height / 30 + 1;
+    const Rect title{picture.x + 29 * picture.width / 80, picture.y + 5 * picture.height / 30, 7 * cell_w, cell_h};
+    const Rect within_title{picture.x - title.x, picture.y - title.y, picture.width, picture.height};
+    const Picture reference = intro_reference();
+    auto title_shown = [&] {
+        const Picture p = picture_in(capture_area(title), within_title);
+        int matching = 0;
+        for (int y = 5 * 16; y < 6 * 16; ++y)
+            for (int x = 29 * 8; x < 36 * 8; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * Framebuffer::width + x;
+                if (p[i] != unknown && p[i] != reference[i]) return false;
+                matching += p[i] == reference[i] && reference[i] != 0;
+            }
+        return matching > 0;
+    };
     const double start = seconds_now();
     ChildProcess process({program});
     double shown = -1;
     eventually([&] {
-        if (!any_colour(capture_area(title))) return false;
+        if (!title_shown()) return false;
         shown = seconds_now();
         return true;
     }, 60.0);
@@ -96,6 +106,10 @@ void measure(const std::string& program, int width, int height) {
         refreshes.push_back((seconds_now() - sent) / refresh_period);
         sleep_seconds(0.3);
     }
+    const double esc = seconds_now();
+    desktop_program.press("Escape");
+    const auto status = desktop_program.process().wait_for_exit(10.0);
+    std::printf("  Esc to exit: %.0f ms, status %d\n", 1000.0 * (seconds_now() - esc), status.value_or(-1));
     std::printf("  key to screen: %.1f refreshes (median of %zu, %.1f to %.1f; includes starting xdotool)\n",
                 median(refreshes), refreshes.size(), *std::min_element(refreshes.begin(), refreshes.end()),
                 *std::max_element(refreshes.begin(), refreshes.end()));

@@ -1,7 +1,7 @@
 #!/bin/sh
 # `make install` and `make deb` of the desktop program: what they put where, a menu entry
 # that desktop-file-validate accepts, a manual page that man renders, real dependencies.
-# usage: install_test.sh BUILD_DIR install|deb
+# usage: install_test.sh BUILD_DIR install|deb|released
 set -eu
 build=$1
 what=$2
@@ -44,8 +44,13 @@ deb)
         echo "$contents" | grep -q "\./usr/$file\$" || fail "not in the package: /usr/$file"
     done
     ;;
+released)
+    # The released program reads no environment; only the test build looks for its clock.
+    nm -D --undefined-only "$build/bin/kolmera" | grep -qw getenv && fail "kolmera reads the environment"
+    nm -D --undefined-only "$build/bin/kolmera-test-clock" | grep -qw getenv || fail "the test build cannot read its clock"
+    ;;
 *)
-    fail "what to test: install or deb"
+    fail "what to test: install, deb or released"
     ;;
 esac
 echo "$what: 1 passed, 0 failed"
