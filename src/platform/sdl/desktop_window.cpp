@@ -27,7 +27,7 @@ SDL_Renderer* create_renderer(SDL_Window* window) {
 
 bool DesktopWindow::open(std::string& error) {
     // A full-screen picture on a projector must stay when the teacher clicks on another
-    // screen; Ctrl+C and SIGTERM reach the program as a request to quit.
+    // screen. (SDL turns Ctrl+C and SIGTERM into a request to quit, as closing the window.)
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
