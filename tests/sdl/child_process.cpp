@@ -1,6 +1,7 @@
 #include "child_process.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@ pid_t spawn(std::vector<std::string> args, std::vector<std::string> env, int kee
     std::vector<char*> envp = pointers_to(env);
     const pid_t pid = fork();
     if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test killed halfway leaves nothing running
         if (out_fd >= 0) dup2(out_fd, STDOUT_FILENO);
         const int null_fd = open("/dev/null", O_RDWR);
         dup2(null_fd, STDIN_FILENO);
