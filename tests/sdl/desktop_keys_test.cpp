@@ -70,6 +70,27 @@ TEST_F(DesktopKeys, FullScreenTogglesGoOnWithTheReplayAndReachNoKeyQueue) {
     }
 }
 
+TEST_F(DesktopKeys, HoldingAKeyRepeatsItAsTheKeyboardDoes) {
+    const std::string before = row_text(leave_intro(), 2);
+    run_command({"xdotool", "keydown", "3"});
+    sleep_seconds(1.5);  // longer than the keyboard's delay before it repeats
+    run_command({"xdotool", "keyup", "3"});
+    const auto held = program_->picture_when([&](const Picture& p) { return shows_panel(p) && row_text(p, 2) != before; });
+    ASSERT_TRUE(held);
+    sleep_seconds(0.5);
+    const auto p = program_->picture_when(shows_panel);
+    ASSERT_TRUE(p);
+    // The mass of particle 2 as the headless program shows it after some presses of "3".
+    int presses = 0;
+    for (int n = 1; n <= 48 && presses == 0; ++n) {
+        ReferenceReplay replay(test_clock);
+        replay.type(keys::enter);
+        for (int i = 0; i < n; ++i) replay.type(Key('3'));
+        if (row_text(picture_of(replay.framebuffer()), 2) == row_text(*p, 2)) presses = n;
+    }
+    EXPECT_GT(presses, 1) << "the held key did not repeat: " << row_text(*p, 2);
+}
+
 struct CommandKey {
     const char* name;
     const char* xdotool_key;
