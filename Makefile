@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean web web-test-tools web-figures
+.PHONY: all deps configure build test run install deb clean web web-test-tools web-figures
 
 all: build
 
@@ -42,6 +42,15 @@ tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/pack
 
 web-figures: web web-test-tools
 	@node tests/web/page_figures.mjs $(BUILD)/web/kolmera.html
+
+# The desktop program, its menu entry, icon and manual page; DESTDIR for packagers.
+PREFIX ?= /usr/local
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package of the same, in $(BUILD).
+deb: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)
