@@ -168,6 +168,23 @@ TEST_P(EndingInTmux, LeavesTheTerminalAsItFoundIt) {
 INSTANTIATE_TEST_SUITE_P(Term, EndingInTmux, testing::ValuesIn(endings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TermInTmux, CtrlZHandsTheTerminalBackUntilTheShellLetsItGoOn) {
+    TmuxSession tmux(80, 30, "PS1='$ ' exec bash --norc --noprofile -i\n");  // job control
+    tmux.send_keys({program, "Enter"});
+    expect_rows(tmux, snapshot_rows("", "intro"), false, "the intro page first");
+    tmux.send_keys({"x"});
+    expect_rows(tmux, panel_of(snapshot_rows("x", "restart")), true, "the replay running");
+
+    tmux.send_keys({"C-z"});
+    EXPECT_TRUE(TmuxSession::eventually([&] { return tmux.pane_format("#{alternate_on}#{cursor_flag}") == "01"; }))
+        << "stopped: the shell's screen and cursor back";
+    tmux.send_keys({"fg", "Enter"});
+    EXPECT_TRUE(TmuxSession::eventually([&] { return tmux.pane_format("#{alternate_on}#{cursor_flag}") == "10"; }));
+    expect_rows(tmux, panel_of(snapshot_rows("x", "restart")), true, "going on: the picture drawn anew");
+    tmux.send_keys({"3"});
+    expect_rows(tmux, panel_of(snapshot_rows("x,3", "restart")), true, "and the keys still reach it");
+}
+
 TEST(TermInTmux, ATooSmallTerminalAsksForMoreRoomAndGoesOnWhenResized) {
     TmuxSession tmux(60, 20, "exec " + program + "\n");
     std::vector<std::string> message = {TerminalPicture::too_small_message};
