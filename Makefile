@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run install deb clean web web-test-tools web-figures
+.PHONY: all deps configure build test run install deb clean web web-test-tools web-figures term term-figures
 
 all: build
 
@@ -51,6 +51,13 @@ install: build
 # A Debian package of the same, in $(BUILD).
 deb: build
 	@cd $(BUILD) && cpack -G DEB
+
+# The terminal build: run it in this terminal, or print its figures, measured in tmux.
+term: build
+	@$(BUILD)/bin/kolmera-term
+
+term-figures: build
+	@tests/term/term_figures.sh $(BUILD)/bin/kolmera-term-under-test
 
 clean:
 	rm -rf $(BUILD)
