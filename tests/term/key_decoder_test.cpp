@@ -90,17 +90,19 @@ TEST(KeyDecoder, DecodesTheKeysOfTheTerminalsForms) {
     for (const Case& c : cases) EXPECT_EQ(shown(keys_from(c.bytes)), shown(c.keys)) << c.what;
 }
 
-TEST(KeyDecoder, KnownSequencesNeedNoWait) {
+// Bytes taken at the times the test gives.
+struct Decoding : testing::Test {
     KeyQueue queue;
     KeyDecoder decoder;
+};
+
+TEST_F(Decoding, KnownSequencesNeedNoWait) {
     decoder.take("\x1b[A", 0.0, queue);
     EXPECT_EQ(shown(drain(queue)), shown({keys::up}));
     EXPECT_FALSE(decoder.deadline());
 }
 
-TEST(KeyDecoder, ALoneEscIsAKeyOnlyOnceTheWaitHasPassed) {
-    KeyQueue queue;
-    KeyDecoder decoder;
+TEST_F(Decoding, ALoneEscIsAKeyOnlyOnceTheWaitHasPassed) {
     decoder.take("\x1b", 10.0, queue);
     ASSERT_TRUE(decoder.deadline());
     EXPECT_DOUBLE_EQ(*decoder.deadline(), 10.0 + KeyDecoder::sequence_wait);
@@ -110,9 +112,7 @@ TEST(KeyDecoder, ALoneEscIsAKeyOnlyOnceTheWaitHasPassed) {
     EXPECT_EQ(shown(drain(queue)), shown({keys::esc}));
 }
 
-TEST(KeyDecoder, ASequenceSplitOverSeveralReadsIsOneKey) {
-    KeyQueue queue;
-    KeyDecoder decoder;
+TEST_F(Decoding, ASequenceSplitOverSeveralReadsIsOneKey) {
     decoder.take("\x1b", 0.0, queue);
     decoder.time_passes(0.03, queue);
     decoder.take("[", 0.03, queue);
@@ -122,18 +122,14 @@ TEST(KeyDecoder, ASequenceSplitOverSeveralReadsIsOneKey) {
     EXPECT_EQ(shown(drain(queue)), shown({f(12)}));
 }
 
-TEST(KeyDecoder, AfterAnUnfinishedSequenceIsDroppedTheNextKeysCome) {
-    KeyQueue queue;
-    KeyDecoder decoder;
+TEST_F(Decoding, AfterAnUnfinishedSequenceIsDroppedTheNextKeysCome) {
     decoder.take("\x1b[1", 0.0, queue);
     decoder.time_passes(0.2, queue);
     decoder.take("3", 0.3, queue);
     EXPECT_EQ(shown(drain(queue)), shown({Key('3')}));
 }
 
-TEST(KeyDecoder, EndlessGarbageNeverHoldsMoreThanASequence) {
-    KeyQueue queue;
-    KeyDecoder decoder;
+TEST_F(Decoding, EndlessGarbageNeverHoldsMoreThanASequence) {
     decoder.take("\x1b[", 0.0, queue);
     for (int i = 0; i < 10000; ++i) {
         decoder.take(";", 0.0, queue);

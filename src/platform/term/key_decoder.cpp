@@ -27,8 +27,8 @@ Key tilde_key(int number) {
     }
 }
 
-// The last byte of a CSI sequence; `number` is its first parameter (0 when there is none).
-Key csi_key(int number, char final) {
+// The last byte of a CSI or SS3 sequence for the cursor keys, Home, End and PF1 to PF4.
+Key cursor_key(char final) {
     switch (final) {
         case 'A': return keys::up;
         case 'B': return keys::down;
@@ -37,29 +37,24 @@ Key csi_key(int number, char final) {
         case 'H': return keys::home;
         case 'F': return keys::end;
         case 'P': case 'Q': case 'R': case 'S': return keys::function_key(1 + final - 'P');
-        case 'Z': return unbound_key;  // Shift-Tab
-        case '~': return tilde_key(number);
         default: return {};
     }
 }
 
-// The byte after "ESC O": cursor keys and PF1 to PF4, and the keypad in application mode,
-// whose keys are the characters printed on them.
+// The last byte of a CSI sequence; `number` is its first parameter (0 when there is none).
+Key csi_key(int number, char final) {
+    if (final == '~') return tilde_key(number);
+    if (final == 'Z') return unbound_key;  // Shift-Tab
+    return cursor_key(final);
+}
+
+// The byte after "ESC O": the keys of cursor_key, and the keypad in application mode, whose
+// keys are the characters printed on them.
 Key ss3_key(char final) {
-    switch (final) {
-        case 'A': return keys::up;
-        case 'B': return keys::down;
-        case 'C': return keys::right;
-        case 'D': return keys::left;
-        case 'H': return keys::home;
-        case 'F': return keys::end;
-        case 'P': case 'Q': case 'R': case 'S': return keys::function_key(1 + final - 'P');
-        case 'M': return keys::enter;
-        case 'X': return Key('=');
-        default: break;
-    }
+    if (final == 'M') return keys::enter;
+    if (final == 'X') return Key('=');
     if (final >= 'j' && final <= 'y') return Key("*+,-./0123456789"[final - 'j']);
-    return {};
+    return cursor_key(final);
 }
 
 // "ESC [" parameters, intermediates, final byte; and the Linux console's "ESC [ [ A" to "E".
