@@ -22,6 +22,7 @@ struct Handover {
     std::atomic<bool> redraw{false};
 };
 Handover handover;
+static_assert(std::atomic<bool>::is_always_lock_free, "the handlers need flags without locks");
 
 constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT,
                                   SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
