@@ -16,8 +16,10 @@ folder=$(mktemp -d)
 socket=kolmera-term-figures-$$
 tmux_() { LC_ALL=C.UTF-8 tmux -u -L "$socket" "$@"; }
 finish() {
+    socket_path=$(tmux_ display-message -p '#{socket_path}' 2>/dev/null || true)
     tmux_ kill-server 2>/dev/null || true
     rm -rf "$folder"
+    [ -z "$socket_path" ] || rm -f "$socket_path"
 }
 trap finish EXIT INT TERM
 
