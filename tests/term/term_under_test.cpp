@@ -4,39 +4,14 @@
 // `--refuse-processor` makes the processor check fail.
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
-#include "platform/headless/virtual_clock.h"
-#include "platform/term/local_clock.h"
+#include "platform/fixed_start_clock.h"
+#include "platform/local_time.h"
 #include "platform/term/terminal_run.h"
 
 using namespace kolmera;
 
 namespace {
-
-// The headless tool's clock, moved on by the ticks that really passed.
-class RunningClock final : public Clock {
-public:
-    explicit RunningClock(float start) : ticking_(start), started_(seconds()) {}
-    float now() override {
-        const double due = (seconds() - started_) * clock_ticks_per_second;
-        while (ticks_ + 1 <= due) {  // only whole ticks
-            ticking_.tick();
-            ++ticks_;
-        }
-        return ticking_.now();
-    }
-
-private:
-    static double seconds() {
-        timespec t{};
-        clock_gettime(CLOCK_MONOTONIC, &t);
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-    }
-    VirtualClock ticking_;
-    double started_;
-    long long ticks_ = 0;
-};
 
 bool refuse() { return false; }
 
@@ -50,9 +25,9 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--refuse-processor") == 0) check = refuse;
     }
     if (start < 0) {
-        LocalClock clock;
+        LocalTimeClock clock;
         return run_in_terminal(clock, check);
     }
-    RunningClock clock(start);
+    FixedStartClock clock(start);
     return run_in_terminal(clock, check);
 }

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/sdl/fixed_start_clock.h"
+#include "platform/fixed_start_clock.h"
 #else
-#include "platform/sdl/local_time_clock.h"
+#include "platform/local_time.h"
 #endif
 
 int main() {

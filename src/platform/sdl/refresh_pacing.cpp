@@ -4,12 +4,9 @@
 #include <chrono>
 #include <thread>
 
-namespace kolmera {
+#include "platform/local_time.h"
 
-double monotonic_seconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
+namespace kolmera {
 
 void RefreshPacing::wait_for_next_refresh(double now, bool presented) {
     if (last_ < 0) last_ = now - period_;

@@ -19,7 +19,4 @@ private:
     double last_ = -1;  // when the last refresh was over
 };
 
-// Seconds on a monotonic clock.
-double monotonic_seconds();
-
 }  // namespace kolmera

@@ -17,6 +17,7 @@
 #include "platform/frame_pacer.h"
 #include "platform/random_source.h"
 #include "platform/term/key_decoder.h"
+#include "platform/local_time.h"
 #include "platform/term/terminal_picture.h"
 #include "platform/term/terminal_session.h"
 
@@ -26,12 +27,6 @@ namespace {
 
 constexpr double seconds_per_update = 1.0 / 30;
 constexpr int input = STDIN_FILENO, output = STDOUT_FILENO;
-
-double monotonic_seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // One write() for the whole update, unless the terminal takes it in pieces.
 bool send(const std::string& bytes) {

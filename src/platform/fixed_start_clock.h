@@ -1,4 +1,4 @@
-// A clock for testing the desktop program: its first reading is a chosen time, and from
+// A clock for testing a real-time build: its first reading is a chosen time, and from
 // there it goes on tick by tick with the real time, so a run shows the scenario that kolmera-snapshot shows
 // for the same start reading while the intro's prompt still blinks on time.
 #pragma once
@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/clock.h"
-#include "platform/sdl/refresh_pacing.h"
+#include "platform/local_time.h"
 
 namespace kolmera {
 
