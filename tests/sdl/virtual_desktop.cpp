@@ -25,7 +25,7 @@ std::string read_display_number(int fd, double seconds) {
 
 }  // namespace
 
-VirtualDesktop::VirtualDesktop(int width, int height) : width_(width), height_(height) {
+VirtualDesktop::VirtualDesktop(int width, int height, WindowManager manager) : width_(width), height_(height) {
     int fds[2];
     if (pipe(fds) != 0) return;
     // -displayfd: the server picks a free display itself, so parallel tests never collide.
@@ -39,6 +39,10 @@ VirtualDesktop::VirtualDesktop(int width, int height) : width_(width), height_(h
     if (number.empty()) return;
     display_ = ":" + number;
     setenv("DISPLAY", display_.c_str(), 1);
+    if (manager == WindowManager::none) {
+        ready_ = run_command({"xwininfo", "-root"}).status == 0;
+        return;
+    }
     window_manager_ = ChildProcess({"openbox", "--sm-disable"});
     ready_ = eventually([] { return run_command({"wmctrl", "-m"}).status == 0; }, 60.0);
 }

@@ -1,6 +1,6 @@
 // A desktop of its own for one test: a virtual X server on a free display number, with a
-// window manager, so that full-screen and closing a window work as on a real desktop. The
-// tests' DISPLAY points at it while it lives.
+// window manager, so that full-screen and closing a window work as on a real desktop, or
+// bare, as a kiosk started with xinit. The tests' DISPLAY points at it while it lives.
 #pragma once
 
 #include <string>
@@ -9,9 +9,11 @@
 
 namespace kolmera::testing {
 
+enum class WindowManager { openbox, none };
+
 class VirtualDesktop {
 public:
-    VirtualDesktop(int width, int height);
+    VirtualDesktop(int width, int height, WindowManager manager = WindowManager::openbox);
     ~VirtualDesktop();
     bool ready() const { return ready_; }
     const std::string& display() const { return display_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/palette.h"
+#include "platform/sdl/unmanaged_window.h"
 
 namespace kolmera {
 namespace {
@@ -41,8 +42,10 @@ bool DesktopWindow::open(std::string& error) {
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * picture_width + frame_allowance &&
         usable.h >= 2 * picture_height + frame_allowance)
         scale = 2;
+    window_width_ = picture_width * scale;
+    window_height_ = picture_height * scale;
     window_ = SDL_CreateWindow("Kolmera", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               picture_width * scale, picture_height * scale,
+                               window_width_, window_height_,
                                SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE |
                                    SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_) renderer_ = create_renderer(window_);
@@ -63,6 +66,7 @@ bool DesktopWindow::open(std::string& error) {
     }
     // Shown only now: a renderer may have to make the window anew.
     SDL_ShowWindow(window_);
+    place_unmanaged_window(window_, window_width_, window_height_);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     return true;
@@ -82,6 +86,7 @@ void DesktopWindow::close() {
 void DesktopWindow::toggle_full_screen() {
     full_screen_ = !full_screen_;
     SDL_SetWindowFullscreen(window_, full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    place_unmanaged_window(window_, window_width_, window_height_);
     SDL_ShowCursor(full_screen_ ? SDL_DISABLE : SDL_ENABLE);
     redraw_ = true;
 }

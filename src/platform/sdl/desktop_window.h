@@ -43,6 +43,7 @@ private:
     SDL_Texture* picture_ = nullptr;   // 640 x 480, the framebuffer in colour
     SDL_Texture* enlarged_ = nullptr;  // the picture enlarged by a whole number
     Letterbox box_;
+    int window_width_ = 0, window_height_ = 0;  // the window that F11 opens
     int largest_texture_ = 4096;
     bool full_screen_ = true;
     bool redraw_ = true;
