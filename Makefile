@@ -1,10 +1,11 @@
 # kolmera: `make run` starts the desktop program, `make test` runs the whole test suite.
-# Both first install whatever Debian packages are missing.
+# Both first install whatever Debian packages are missing. `make soak` plays the program
+# long under random keys.
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run clean sanitize-build soak
 
 all: build
 
@@ -17,11 +18,28 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: build sanitize-build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 run: build
 	@$(BUILD)/bin/kolmera
 
 clean:
 	rm -rf $(BUILD)
+
+# The core, the snapshot tool, the core tests and the soak built with clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer; the first error stops the program.
+SANITIZE_BUILD ?= $(BUILD)/asan
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+SOAK_FRAMES ?= 10000000
+SOAK_SEED ?= 1
+
+sanitize-build: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++ -DKOLMERA_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+soak: sanitize-build
+	@$(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/kolmera-soak --frames $(SOAK_FRAMES) --seed $(SOAK_SEED)
