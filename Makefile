@@ -1,11 +1,11 @@
 # kolmera: `make run` starts the desktop program, `make test` runs the whole test suite.
 # Both first install whatever Debian packages are missing. `make soak` plays the program
-# long under random keys.
+# long under random keys, `make fuzz` fuzzes it for FUZZ_SECONDS.
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean sanitize-build soak
+.PHONY: all deps configure build test run clean sanitize-build soak fuzz
 
 all: build
 
@@ -28,13 +28,14 @@ run: build
 clean:
 	rm -rf $(BUILD)
 
-# The core, the snapshot tool, the core tests and the soak built with clang,
+# The core, the snapshot tool, the core tests, the soak and the fuzzer built with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer; the first error stops the program.
 SANITIZE_BUILD ?= $(BUILD)/asan
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 SOAK_FRAMES ?= 10000000
 SOAK_SEED ?= 1
+FUZZ_SECONDS ?= 600
 
 sanitize-build: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -43,3 +44,9 @@ sanitize-build: deps
 
 soak: sanitize-build
 	@$(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/kolmera-soak --frames $(SOAK_FRAMES) --seed $(SOAK_SEED)
+
+fuzz: sanitize-build
+	@mkdir -p $(SANITIZE_BUILD)/fuzz-corpus
+	@$(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/kolmera-fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=1024 -len_control=10 \
+		-dict=fuzz/keys.dict -artifact_prefix=$(SANITIZE_BUILD)/ -print_final_stats=1 \
+		$(SANITIZE_BUILD)/fuzz-corpus

@@ -8,7 +8,9 @@ if(KOLMERA_SANITIZE)
                       -fno-omit-frame-pointer -UNDEBUG -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    # clang 14 cannot emit the function-type check together with coverage in coroutines.
-    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+    # Edge counters only: comparison tracing in every pixel loop made the fuzzer ten times
+    # slower, and its inputs name keys directly. clang 14 cannot emit the function-type
+    # check together with coverage in coroutines.
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table -fno-sanitize=function)
   endif()
 endif()
