@@ -1,19 +1,9 @@
 #include "checked_program.h"
 
-#include <cmath>
-
 namespace kolmera::soak {
-namespace {
-
-bool is_a_time_of_day(float reading) {
-    return std::isfinite(reading) && reading >= 0 && reading < seconds_per_day;
-}
-
-}  // namespace
 
 CheckedProgram::CheckedProgram(Clock& clock, RandomSource& random, long palette_every)
     : machine_(std::make_unique<Machine>()),
-      clock_(clock),
       program_(*machine_, Services{clock, random}),
       palette_every_(palette_every) {}
 
@@ -54,12 +44,7 @@ std::string CheckedProgram::fault_at(Pause pause, std::uint64_t pixels) {
     switch (pause) {
     case Pause::wait: most = most_pixels_of_the_intro(); break;
     case Pause::frame: most = most_pixels_of_a_frame(s); break;
-    case Pause::restarted:
-        most = most_pixels_of_a_restart(s);
-        // An intro waits at least once for a clock that reads a time of day; for any other
-        // reading it may take its key at once, so its page comes with the restart.
-        if (!is_a_time_of_day(clock_.now())) most += most_pixels_of_the_intro();
-        break;
+    case Pause::restarted: most = most_pixels_of_a_restart(s); break;
     case Pause::resumed: most = 0; break;  // nothing recomputed, nothing drawn
     case Pause::collision:
     case Pause::departed: most = most_pixels_of_a_diagram(); break;

@@ -42,7 +42,6 @@ private:
     std::string fault_at(Pause pause, std::uint64_t pixels);
 
     std::unique_ptr<Machine> machine_;
-    Clock& clock_;
     Program program_;
     long palette_every_;
     bool started_ = false;  // the first restart has been seen
