@@ -1,11 +1,11 @@
 # kolmera: `make run` starts the desktop program, `make test` runs the whole test suite.
 # Both first install whatever Debian packages are missing. `make soak` plays the program
-# long under random keys, `make fuzz` fuzzes it for FUZZ_SECONDS.
+# long under random keys, `make fuzz` fuzzes it for FUZZ_SECONDS, `make bench` measures it.
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean sanitize-build soak fuzz
+.PHONY: all deps configure build test run clean sanitize-build soak fuzz bench
 
 all: build
 
@@ -47,6 +47,10 @@ soak: sanitize-build
 
 fuzz: sanitize-build
 	@mkdir -p $(SANITIZE_BUILD)/fuzz-corpus
-	@$(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/kolmera-fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=1024 -len_control=10 -timeout=60 \
-		-dict=fuzz/keys.dict -artifact_prefix=$(SANITIZE_BUILD)/ -print_final_stats=1 \
-		$(SANITIZE_BUILD)/fuzz-corpus
+	@$(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/kolmera-fuzz -max_total_time=$(FUZZ_SECONDS) \
+		-max_len=1024 -len_control=10 -timeout=60 -dict=fuzz/keys.dict \
+		-artifact_prefix=$(SANITIZE_BUILD)/ -print_final_stats=1 $(SANITIZE_BUILD)/fuzz-corpus
+
+# Google Benchmark figures of the release build; no part of the tests.
+bench: build
+	@$(BUILD)/bin/kolmera-bench
