@@ -51,6 +51,8 @@ fuzz: sanitize-build
 		-max_len=1024 -len_control=10 -timeout=60 -dict=fuzz/keys.dict \
 		-artifact_prefix=$(SANITIZE_BUILD)/ -print_final_stats=1 $(SANITIZE_BUILD)/fuzz-corpus
 
-# Google Benchmark figures of the release build; no part of the tests.
+# Google Benchmark figures of the release build, and the instructions of a frame counted by
+# callgrind; no part of the tests.
 bench: build
 	@$(BUILD)/bin/kolmera-bench
+	@bench/instructions-per-frame $(BUILD)/bin

@@ -3,14 +3,16 @@
 // what lies on the screen should cost, so the distance of particle 2 should not.
 #include <benchmark/benchmark.h>
 
-#include "bench_program.h"
+#include <string>
+
+#include "drives.h"
 
 namespace kolmera::bench {
 namespace {
 
-void replay_frames(benchmark::State& state, void (*drive)(BenchProgram&)) {
+void replay_frames(benchmark::State& state, const Drive& drive) {
     BenchProgram program;
-    drive(program);
+    drive.drive(program);
     const auto& fb = program.m().screen.framebuffer();
     const auto pixels_before = fb.pixels_written;
     for (auto _ : state) program.play_frame();
@@ -20,19 +22,12 @@ void replay_frames(benchmark::State& state, void (*drive)(BenchProgram&)) {
     state.counters["v2"] = program.m().scenario.v2;
 }
 
-void at_start(BenchProgram&) {}
-void fast(BenchProgram& p) { p.press(keys::right, 180); }  // as far as the keys go
-void heavy(BenchProgram& p) { p.press(Key('3'), 48); }
-void light(BenchProgram& p) { p.press(Key('1'), 48); }
-void far_1e5(BenchProgram& p) { p.place_particle_2(1e5f); }
-void far_1e8(BenchProgram& p) { p.place_particle_2(1e8f); }
-
-BENCHMARK_CAPTURE(replay_frames, start, at_start);
-BENCHMARK_CAPTURE(replay_frames, fast, fast);
-BENCHMARK_CAPTURE(replay_frames, heavy, heavy);
-BENCHMARK_CAPTURE(replay_frames, light, light);
-BENCHMARK_CAPTURE(replay_frames, away_1e5, far_1e5);
-BENCHMARK_CAPTURE(replay_frames, away_1e8, far_1e8);
+const bool registered = [] {
+    for (const Drive& drive : drives())
+        benchmark::RegisterBenchmark((std::string("replay_frames/") + drive.name).c_str(),
+                                     replay_frames, drive);
+    return true;
+}();
 
 }  // namespace
 }  // namespace kolmera::bench
