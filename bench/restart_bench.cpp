@@ -11,54 +11,28 @@
 namespace kolmera::bench {
 namespace {
 
-void restart(benchmark::State& state) {
-    BenchProgram program;
-    Machine& m = program.m();
-    for (auto _ : state) {  // the restart point's steps, in its order
-        compute_outcome(m.scenario);
-        print_status_panel(m.screen, m.scenario);
-        draw_start_picture(m.screen, m.scenario);
-        draw_momentum_diagram(m.screen, m.scenario);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(restart);
-
-void clear_screen(benchmark::State& state) {
+void drawing(benchmark::State& state, void (*draw)(Machine&)) {
     BenchProgram program;
     for (auto _ : state) {
-        program.m().screen.clear();
+        draw(program.m());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(clear_screen);
 
-void status_panel(benchmark::State& state) {
-    BenchProgram program;
-    for (auto _ : state) {
-        print_status_panel(program.m().screen, program.m().scenario);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(status_panel);
-
-void start_picture(benchmark::State& state) {
-    BenchProgram program;
-    for (auto _ : state) {
-        draw_start_picture(program.m().screen, program.m().scenario);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(start_picture);
-
-void momentum_diagram(benchmark::State& state) {
-    BenchProgram program;
-    for (auto _ : state) {
-        draw_momentum_diagram(program.m().screen, program.m().scenario);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(momentum_diagram);
+// The restart point's steps, in its order.
+BENCHMARK_CAPTURE(drawing, restart, [](Machine& m) {
+    compute_outcome(m.scenario);
+    print_status_panel(m.screen, m.scenario);
+    draw_start_picture(m.screen, m.scenario);
+    draw_momentum_diagram(m.screen, m.scenario);
+});
+BENCHMARK_CAPTURE(drawing, clear_screen, [](Machine& m) { m.screen.clear(); });
+BENCHMARK_CAPTURE(drawing, status_panel,
+                  [](Machine& m) { print_status_panel(m.screen, m.scenario); });
+BENCHMARK_CAPTURE(drawing, start_picture,
+                  [](Machine& m) { draw_start_picture(m.screen, m.scenario); });
+BENCHMARK_CAPTURE(drawing, momentum_diagram,
+                  [](Machine& m) { draw_momentum_diagram(m.screen, m.scenario); });
 
 // "2" and "5" in turn: e steps down and up again, every press a restart.
 void restart_by_key(benchmark::State& state) {

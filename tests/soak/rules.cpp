@@ -34,7 +34,8 @@ std::string particle_2_fault(const Scenario& s, const StartValues& start) {
     Scenario rule = s;
     apply_velocity_rule(rule);
     if (rule.vx2 != s.vx2 || rule.vy2 != s.vy2)
-        return said("velocity (%.9g, %.9g) is not v2 along phi2 (%.9g, ...)", s.vx2, s.vy2, rule.vx2);
+        return said("velocity (%.9g, %.9g) is not v2 along phi2 (%.9g, ...)", s.vx2, s.vy2,
+                    rule.vx2);
     return {};
 }
 
@@ -144,8 +145,8 @@ long frames_in_a_phase(float dt) {
 
 std::uint64_t most_pixels_of_a_frame(const Scenario& s) {
     // Erase and draw both particles, then the two path lines.
-    return 2 * most_pixels_of_a_circle(s, s.r) + 2 * most_pixels_of_a_circle(s, radius_of_particle_2(s)) +
-           2 * most_pixels_of_a_line;
+    return 2 * most_pixels_of_a_circle(s, s.r) +
+           2 * most_pixels_of_a_circle(s, radius_of_particle_2(s)) + 2 * most_pixels_of_a_line;
 }
 
 std::uint64_t most_pixels_of_a_restart(const Scenario& s) {

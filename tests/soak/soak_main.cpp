@@ -47,8 +47,10 @@ struct Extremes {
     float e_low = 1, dt_low = 0.0002f, dt_high = 0.0002f, v2_high = 0;
 
     void note(const Scenario& s) {
-        v2level_low = std::min(v2level_low, s.v2level), v2level_high = std::max(v2level_high, s.v2level);
-        m2level_low = std::min(m2level_low, s.m2level), m2level_high = std::max(m2level_high, s.m2level);
+        v2level_low = std::min(v2level_low, s.v2level);
+        v2level_high = std::max(v2level_high, s.v2level);
+        m2level_low = std::min(m2level_low, s.m2level);
+        m2level_high = std::max(m2level_high, s.m2level);
         e_low = std::min(e_low, s.e);
         dt_low = std::min(dt_low, s.dt), dt_high = std::max(dt_high, s.dt);
         v2_high = std::max(v2_high, s.v2);
@@ -70,7 +72,8 @@ float start_clock(std::mt19937_64& random) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::fputs("usage: kolmera-soak [--frames N] [--seed S] [--palette-every K] [--end-odds N]\n",
+        std::fputs("usage: kolmera-soak [--frames N] [--seed S] [--palette-every K] "
+                   "[--end-odds N]\n",
                    stderr);
         return 2;
     }
