@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ostream>
 
 #include "display/number_format.h"
 
@@ -14,6 +15,10 @@ struct FieldCase {
     float value;
     const char* printed;
 };
+
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    *os << c.value << " in " << c.integer_places << "." << c.decimals;
+}
 
 class FieldFormat : public testing::TestWithParam<FieldCase> {};
 

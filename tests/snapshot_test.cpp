@@ -1,1 +1,152 @@
+// The snapshot tool as a teacher or a test calls it: its options, its outputs, its errors.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kolmera {
+namespace {
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result snapshot(const std::string& args) {
+    // Tests run in parallel processes: each call its own file for what goes to stderr.
+    static int calls = 0;
+    const std::string err_file = testing::TempDir() + "snapshot_stderr_" + std::to_string(getpid()) +
+                                 "_" + std::to_string(++calls) + ".txt";
+    const std::string command = std::string(KOLMERA_SNAPSHOT) + " " + args + " 2>" + err_file;
+    Result r;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
+    const int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (FILE* f = fopen(err_file.c_str(), "r")) {
+        while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) r.err.append(buffer, n);
+        fclose(f);
+    }
+    std::remove(err_file.c_str());
+    return r;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string state_value(const std::string& out, const std::string& name) {
+    for (const std::string& line : lines_of(out))
+        if (line.rfind(name + " ", 0) == 0) return line.substr(name.size() + 1);
+    return "";
+}
+
+TEST(Snapshot, StatePrintsEveryVariableInOrderThenFramesAndEnded) {
+    const Result r = snapshot("--clock 43200 --state");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const char* names[] = {"vx1", "vy1", "m1", "phi2", "v2", "vx2", "vy2", "m2", "e", "v2level",
+                           "m2level", "dt", "px", "py", "ux1", "uy1", "ux2", "uy2", "p", "R",
+                           "r", "pi", "t", "x1", "y1", "x2", "y2", "frames", "ended"};
+    const auto lines = lines_of(r.out);
+    ASSERT_EQ(lines.size(), std::size(names));
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].substr(0, lines[i].find(' ')), names[i]);
+    EXPECT_EQ(state_value(r.out, "pi"), "3.14159274");
+    EXPECT_EQ(state_value(r.out, "frames"), "5001");
+    EXPECT_EQ(state_value(r.out, "ended"), "0");
+}
+
+TEST(Snapshot, TheSameClockGivesTheSameScenarioAndTheSecondBuildAnother) {
+    const std::string a = snapshot("--clock 1234.56 --state").out;
+    EXPECT_EQ(a, snapshot("--clock 1234.56 --state").out);
+    EXPECT_EQ(a, snapshot("--clock 1234.561 --state").out) << "taken to hundredths";
+    EXPECT_NE(state_value(a, "phi2"), state_value(snapshot("--clock 1234.57 --state").out, "phi2"));
+    EXPECT_NE(state_value(a, "phi2"),
+              state_value(snapshot("--clock 1234.56 --second-build --state").out, "phi2"));
+}
+
+TEST(Snapshot, TextIsTheDefaultAndFollowsTheState) {
+    const Result plain = snapshot("--clock 100 --at intro");
+    const auto rows = lines_of(plain.out);
+    ASSERT_EQ(rows.size(), 30u);
+    for (const auto& row : rows) EXPECT_EQ(row.size(), 80u);
+    EXPECT_EQ(rows[5].substr(29, 7), "Kolmera");
+    const Result both = snapshot("--clock 100 --at intro --text --state");
+    EXPECT_EQ(both.out.rfind("vx1 ", 0), 0u);
+    EXPECT_NE(both.out.find("ended 0\n" + rows[0]), std::string::npos);
+}
+
+TEST(Snapshot, KeysStopsAndEsc) {
+    EXPECT_EQ(state_value(snapshot("--clock 100 --keys 3*2,2 --at restart --state").out, "m2level"),
+              "1.04999995");  // the first 3 ends the intro
+    EXPECT_EQ(state_value(snapshot("--clock 100 --keys enter,comma,x --at 7 --state").out, "t"),
+              "0.00119999994");  // six steps added up
+    const Result ended = snapshot("--clock 100 --keys enter,right,esc,3 --state");
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_EQ(state_value(ended.out, "ended"), "1");
+    EXPECT_EQ(state_value(ended.out, "v2level"), "1.04999995");
+    EXPECT_EQ(state_value(snapshot("--clock 100 --keys space --at departure --state").out, "frames"),
+              "5001");
+}
+
+TEST(Snapshot, F11AndF12ReachOnlyTheSecondBuild) {
+    // In the first build they are no key at all: the intro is ended by Enter, as with no keys.
+    EXPECT_EQ(snapshot("--clock 100 --keys f11,f12 --at 3 --state").out,
+              snapshot("--clock 100 --at 3 --state").out);
+    // In the second build F11 ends the intro and F12 is a key bound to nothing.
+    const Result second = snapshot("--clock 100 --second-build --keys f11,f12 --at restart --state");
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(state_value(second.out, "t"), "0") << "resumed in the first frame";
+}
+
+TEST(Snapshot, PngIsAPalettePicture) {
+    const std::string file = testing::TempDir() + "snapshot_" + std::to_string(getpid()) + ".png";
+    ASSERT_EQ(snapshot("--clock 100 --png " + file).status, 0);
+    FILE* f = fopen(file.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char header[26];
+    ASSERT_EQ(fread(header, 1, sizeof header, f), sizeof header);
+    fclose(f);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(header) + 1, 3), "PNG");
+    EXPECT_EQ(header[16] << 24 | header[17] << 16 | header[18] << 8 | header[19], 640);
+    EXPECT_EQ(header[20] << 24 | header[21] << 16 | header[22] << 8 | header[23], 480);
+    EXPECT_EQ(header[25], 3) << "palette colour type";
+}
+
+TEST(Snapshot, BadInputExitsTwoNamingIt) {
+    const struct {
+        const char* args;
+        const char* named;
+    } cases[] = {
+        {"--clock 86400", "86400"}, {"--clock -1", "-1"},       {"--clock abc", "abc"},
+        {"--clock", "--clock"},     {"--keys left,blah", "blah"}, {"--keys 3*0", "3*0"},
+        {"--keys ,", "''"},         {"--at sometime", "sometime"}, {"--at 0", "0"},
+        {"--frobnicate", "--frobnicate"}, {"--keys f13", "f13"},  {"--clock nan", "nan"},
+    };
+    for (const auto& c : cases) {
+        const Result r = snapshot(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        const auto lines = lines_of(r.err);
+        ASSERT_FALSE(lines.empty()) << c.args;
+        EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
+        EXPECT_NE(r.err.find("usage: kolmera-snapshot"), std::string::npos);
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST(Snapshot, AFileThatCannotBeWrittenExitsOne) {
+    const Result r = snapshot("--clock 100 --png /nonexistent-folder/x.png");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("/nonexistent-folder/x.png"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kolmera

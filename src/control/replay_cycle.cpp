@@ -115,9 +115,6 @@ Program::Program(Machine& m, Services services) : routine_(run_program(m, servic
     routine_.start(stack_);
 }
 
-Pause Program::resume() {
-    stack_.innermost.resume();
-    return stack_.pause;
-}
+Pause Program::resume() { return routine_.resume_to_pause(); }
 
 }  // namespace kolmera

@@ -15,6 +15,8 @@ Routine<int> run_program(Machine& m, Services services);
 class Program {
 public:
     Program(Machine& m, Services services);
+    Program(const Program&) = delete;  // its routines point at its stack
+    Program& operator=(const Program&) = delete;
     // Runs to the next pause and says which one. Not to be called once ended().
     Pause resume();
     bool ended() const { return routine_.done(); }

@@ -15,14 +15,12 @@
 #include <coroutine>
 namespace kolmera::coro {
 using std::coroutine_handle;
-using std::noop_coroutine;
 using std::suspend_always;
 }  // namespace kolmera::coro
 #else
 #include <experimental/coroutine>
 namespace kolmera::coro {
 using std::experimental::coroutine_handle;
-using std::experimental::noop_coroutine;
 using std::experimental::suspend_always;
 }  // namespace kolmera::coro
 #endif
@@ -44,6 +42,7 @@ enum class Pause {
 struct RoutineStack {
     coro::coroutine_handle<> innermost;
     Pause pause = Pause::wait;
+    bool paused = false;
 };
 
 template <class T>
@@ -62,11 +61,10 @@ public:
 
         struct FinalStep {
             bool await_ready() noexcept { return false; }
-            coro::coroutine_handle<> await_suspend(Handle self) noexcept {
+            void await_suspend(Handle self) noexcept {
                 promise_type& p = self.promise();
-                if (!p.caller) return coro::noop_coroutine();  // back to the driver
-                p.stack->innermost = p.caller;
-                return p.caller;  // go on in the routine that awaited this one
+                // The driver goes on in the routine that awaited this one, if any.
+                if (p.caller) p.stack->innermost = p.caller;
             }
             void await_resume() noexcept {}
         };
@@ -74,6 +72,7 @@ public:
 
         coro::suspend_always yield_value(Pause pause) noexcept {
             stack->pause = pause;
+            stack->paused = true;
             return {};
         }
         void return_value(T value) { result = std::move(value); }
@@ -89,12 +88,11 @@ public:
     // Awaiting a routine runs it in place of the caller until it finishes.
     bool await_ready() const noexcept { return false; }
     template <class Caller>
-    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<Caller> caller) noexcept {
+    void await_suspend(coro::coroutine_handle<Caller> caller) noexcept {
         promise_type& inner = handle_.promise();
         inner.stack = caller.promise().stack;
         inner.caller = caller;
         inner.stack->innermost = handle_;
-        return handle_;
     }
     T await_resume() { return std::move(*handle_.promise().result); }
 
@@ -102,6 +100,13 @@ public:
     void start(RoutineStack& stack) {
         handle_.promise().stack = &stack;
         stack.innermost = handle_;
+    }
+    // Runs the routines until one of them pauses, or the outermost finishes.
+    Pause resume_to_pause() {
+        RoutineStack& stack = *handle_.promise().stack;
+        stack.paused = false;
+        while (!stack.paused && !handle_.done()) stack.innermost.resume();
+        return stack.pause;
     }
     bool done() const { return handle_.done(); }
     const std::optional<T>& result() const { return handle_.promise().result; }

@@ -22,3 +22,12 @@ float clock_now() {
 }
 
 }  // namespace kolmera
+
+namespace kolmera {
+
+double monotonic_seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace kolmera

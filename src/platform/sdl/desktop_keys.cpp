@@ -1,0 +1,51 @@
+#include "platform/sdl/desktop_keys.h"
+
+namespace kolmera {
+namespace {
+
+struct PressedKey {
+    SDL_Keycode code;
+    Key key;
+};
+
+constexpr PressedKey extended_keys[] = {
+    {SDLK_ESCAPE, keys::esc},       {SDLK_RETURN, keys::enter},      {SDLK_KP_ENTER, keys::enter},
+    {SDLK_TAB, keys::tab},          {SDLK_BACKSPACE, keys::backspace},
+    {SDLK_LEFT, keys::left},        {SDLK_RIGHT, keys::right},       {SDLK_UP, keys::up},
+    {SDLK_DOWN, keys::down},        {SDLK_HOME, keys::home},         {SDLK_END, keys::end},
+    {SDLK_PAGEUP, keys::page_up},   {SDLK_PAGEDOWN, keys::page_down},
+    {SDLK_INSERT, keys::insert},    {SDLK_DELETE, keys::del},
+    {SDLK_F1, keys::function_key(1)}, {SDLK_F2, keys::function_key(2)},
+    {SDLK_F3, keys::function_key(3)}, {SDLK_F4, keys::function_key(4)},
+    {SDLK_F5, keys::function_key(5)}, {SDLK_F6, keys::function_key(6)},
+    {SDLK_F7, keys::function_key(7)}, {SDLK_F8, keys::function_key(8)},
+    {SDLK_F9, keys::function_key(9)}, {SDLK_F10, keys::function_key(10)},
+};
+
+// Without Num Lock the keypad is a second set of cursor keys, as on a PC keyboard.
+constexpr PressedKey keypad_cursor_keys[] = {
+    {SDLK_KP_4, keys::left},      {SDLK_KP_6, keys::right},    {SDLK_KP_8, keys::up},
+    {SDLK_KP_2, keys::down},      {SDLK_KP_7, keys::home},     {SDLK_KP_1, keys::end},
+    {SDLK_KP_9, keys::page_up},   {SDLK_KP_3, keys::page_down}, {SDLK_KP_0, keys::insert},
+    {SDLK_KP_PERIOD, keys::del},
+};
+
+}  // namespace
+
+Key key_from_press(SDL_Keycode code, bool num_lock) {
+    for (const PressedKey& k : extended_keys)
+        if (k.code == code) return k.key;
+    if (!num_lock)
+        for (const PressedKey& k : keypad_cursor_keys)
+            if (k.code == code) return k.key;
+    return {};
+}
+
+void push_typed_text(KeyQueue& keys, const char* text) {
+    for (const char* c = text; *c != '\0'; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte >= ' ' && byte <= '~') keys.push(Key(*c));
+    }
+}
+
+}  // namespace kolmera

@@ -1,0 +1,14 @@
+// The desktop's events of one display refresh: keys into the program's key queue, F11 to
+// the window, window changes to a redraw. Closing the window, SIGINT and SIGTERM arrive as
+// a request to quit.
+#pragma once
+
+#include "platform/key_queue.h"
+#include "platform/sdl/desktop_window.h"
+
+namespace kolmera {
+
+// Takes every waiting event; false once the program has been asked to quit.
+bool pump_events(DesktopWindow& window, KeyQueue& keys);
+
+}  // namespace kolmera

@@ -1,0 +1,69 @@
+#include "platform/term/terminal_cells.h"
+
+#include "platform/cell_reading.h"
+#include "platform/font.h"
+
+namespace kolmera {
+
+namespace {
+
+constexpr int dot_size = 4;
+constexpr char32_t braille_blank = 0x2800;
+
+// Unicode numbers the dots down the left column 1, 2, 3, 7 and down the right 4, 5, 6, 8.
+constexpr int dot_bit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+
+bool block_lit(const Framebuffer& fb, int left, int top) {
+    for (int y = top; y < top + dot_size; ++y)
+        for (int x = left; x < left + dot_size; ++x)
+            if (fb.at(x, y) != 0) return true;
+    return false;
+}
+
+}  // namespace
+
+char32_t braille_pattern(const Framebuffer& fb, int row, int column) {
+    const int top = (row - 1) * glyph_height, left = (column - 1) * glyph_width;
+    int dots = 0;
+    for (int dot_row = 0; dot_row < 4; ++dot_row)
+        for (int dot_column = 0; dot_column < 2; ++dot_column)
+            if (block_lit(fb, left + dot_column * dot_size, top + dot_row * dot_size))
+                dots |= dot_bit[dot_row][dot_column];
+    return braille_blank + static_cast<char32_t>(dots);
+}
+
+TerminalCell terminal_cell(const Framebuffer& fb, int row, int column) {
+    const CellReading reading = read_cell(fb, row, column);
+    switch (reading.kind) {
+        case CellReading::Kind::blank: return {};
+        case CellReading::Kind::character:
+            return {static_cast<char32_t>(static_cast<unsigned char>(reading.character)), reading.colour};
+        case CellReading::Kind::graphics: break;
+    }
+    return {braille_pattern(fb, row, column), reading.colour};
+}
+
+int terminal_colour(int palette_index) {
+    const int blue = palette_index & 1, green = (palette_index >> 1) & 1, red = (palette_index >> 2) & 1;
+    return (palette_index & 8) | red | green << 1 | blue << 2;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace kolmera

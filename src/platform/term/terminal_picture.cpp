@@ -1,0 +1,106 @@
+#include "platform/term/terminal_picture.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "platform/font.h"
+
+namespace kolmera {
+
+namespace {
+
+void append_number(std::string& out, int n) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+
+}  // namespace
+
+TerminalPicture::TerminalPicture() : seen_(Framebuffer::width * Framebuffer::height) {
+    out_.reserve(32 * 1024);  // a full screen with a colour change in every cell fits
+}
+
+void TerminalPicture::resize(int terminal_columns, int terminal_rows) {
+    terminal_columns_ = terminal_columns;
+    terminal_rows_ = terminal_rows;
+    top_ = std::max(0, (terminal_rows - rows) / 2);
+    left_ = std::max(0, (terminal_columns - columns) / 2);
+    anew_ = true;
+}
+
+const std::string& TerminalPicture::update(const Framebuffer& fb) {
+    out_.clear();
+    if (too_small()) {
+        if (anew_) {
+            out_ = "\x1b[0m\x1b[2J\x1b[H";
+            out_.append(too_small_message,
+                        std::min<std::size_t>(std::strlen(too_small_message), terminal_columns_));
+            anew_ = false;
+        }
+        return out_;
+    }
+    const bool everything = anew_;
+    if (everything) {
+        out_ += "\x1b[0m\x1b[2J\x1b[40m";  // margins in the terminal's colours, the picture on black
+        cursor_row_ = cursor_column_ = 0;
+        colour_ = -1;
+        anew_ = false;
+    }
+    for (int row = 1; row <= rows; ++row)
+        for (int column = 1; column <= columns; ++column) {
+            if (!cell_pixels_changed(fb, row, column) && !everything) continue;
+            const TerminalCell cell = terminal_cell(fb, row, column);
+            TerminalCell& shown = shown_[(row - 1) * columns + column - 1];
+            if (cell == shown && !everything) continue;
+            shown = cell;
+            send_cell(row, column, cell);
+        }
+    return out_;
+}
+
+// Compares the cell's pixels with those of the last update and keeps the new ones.
+bool TerminalPicture::cell_pixels_changed(const Framebuffer& fb, int row, int column) {
+    bool changed = false;
+    for (int y = 0; y < glyph_height; ++y) {
+        const std::size_t at =
+            static_cast<std::size_t>(((row - 1) * glyph_height + y) * Framebuffer::width + (column - 1) * glyph_width);
+        if (std::memcmp(&fb.pixels[at], &seen_[at], glyph_width) != 0) {
+            std::memcpy(&seen_[at], &fb.pixels[at], glyph_width);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void TerminalPicture::send_cell(int row, int column, const TerminalCell& cell) {
+    move_to(row, column);
+    if (cell.glyph != U' ' && cell.colour != colour_) {
+        const int colour = terminal_colour(cell.colour);
+        out_ += colour < 8 ? "\x1b[3" : "\x1b[9";
+        append_number(out_, colour & 7);
+        out_ += 'm';
+        colour_ = cell.colour;
+    }
+    append_utf8(out_, cell.glyph);
+    ++cursor_column_;
+}
+
+void TerminalPicture::move_to(int row, int column) {
+    if (row == cursor_row_ && column == cursor_column_) return;
+    out_ += "\x1b[";
+    if (row == cursor_row_ && column > cursor_column_) {  // forward along the row: shorter
+        if (column - cursor_column_ > 1) append_number(out_, column - cursor_column_);
+        out_ += 'C';
+    } else {
+        append_number(out_, top_ + row);
+        out_ += ';';
+        append_number(out_, left_ + column);
+        out_ += 'H';
+    }
+    cursor_row_ = row;
+    cursor_column_ = column;
+}
+
+}  // namespace kolmera

@@ -1,0 +1,53 @@
+// What the terminal shows of the program's screen, and the bytes that bring it up to date.
+//
+// The 80 x 30 text cells sit one-to-one on terminal cells, centred in a larger terminal, on a
+// black background whatever the terminal's own colours; the margins keep the terminal's
+// default colours. A terminal smaller than that shows a one-line message asking for a larger
+// window instead, until it is resized. An update carries only the cells that changed since
+// the last one, so a moving particle costs a few dozen cells and a restart about a screenful.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/framebuffer.h"
+#include "platform/term/terminal_cells.h"
+
+namespace kolmera {
+
+class TerminalPicture {
+public:
+    static constexpr int columns = 80;
+    static constexpr int rows = 30;
+    static constexpr const char* too_small_message = "Venster te klein: minstens 80 x 30 nodig";
+
+    TerminalPicture();
+
+    // The terminal's size in cells. The next update draws everything anew.
+    void resize(int terminal_columns, int terminal_rows);
+    // The terminal's contents are unknown (it was handed back for a while): the next
+    // update draws everything anew.
+    void forget() { anew_ = true; }
+    bool too_small() const { return terminal_columns_ < columns || terminal_rows_ < rows; }
+
+    // The bytes that make the terminal show `fb`, to be written in one go; empty when the
+    // terminal already shows it.
+    const std::string& update(const Framebuffer& fb);
+
+private:
+    bool cell_pixels_changed(const Framebuffer& fb, int row, int column);
+    void send_cell(int row, int column, const TerminalCell& cell);
+    void move_to(int row, int column);
+
+    int terminal_columns_ = columns, terminal_rows_ = rows;
+    int top_ = 0, left_ = 0;  // the picture's offset in the terminal, in cells
+    bool anew_ = true;
+    std::vector<std::uint8_t> seen_;  // the pixels as at the last update
+    std::array<TerminalCell, columns * rows> shown_{};
+    int cursor_row_ = 0, cursor_column_ = 0;  // of the picture; 0 when not known
+    int colour_ = -1;                         // the foreground now set, -1 when not known
+    std::string out_;
+};
+
+}  // namespace kolmera

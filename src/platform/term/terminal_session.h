@@ -1,0 +1,43 @@
+// The terminal taken over for the program, and handed back exactly as it was found: its
+// settings (termios), its screen contents (the program draws on the alternate screen), the
+// cursor's visibility (hidden while the program runs; its shape is never touched) and its
+// colours (every attribute the program set is reset).
+//
+// The hand-back also happens when a signal ends the process: SIGINT, SIGTERM, SIGHUP,
+// SIGQUIT and the crash signals SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT. Their handler
+// writes the prepared bytes and sets the saved settings, both safe in a signal handler, then
+// lets the signal end the process as it would have. Ctrl-Z hands the terminal back while the
+// process is stopped and takes it again when it goes on. A signal found ignored at start
+// stays ignored. There is one session in a process at a time.
+#pragma once
+
+namespace kolmera {
+
+struct TerminalSize {
+    int columns = 80;
+    int rows = 30;
+};
+
+class TerminalSession {
+public:
+    // The bytes that take the screen over and that hand it back.
+    static constexpr const char* take_over_bytes = "\x1b[?1049h\x1b[?25l";
+    static constexpr const char* hand_back_bytes = "\x1b[0m\x1b[?25h\x1b[?1049l";
+
+    // Takes over the terminal on the two file descriptors, unless they are no terminal.
+    TerminalSession(int input, int output);
+    ~TerminalSession();
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+
+    bool started() const { return started_; }
+    TerminalSize size() const;
+    // True once after the terminal was resized, or handed back and taken again: what it
+    // shows has to be drawn anew.
+    bool take_redraw_request();
+
+private:
+    bool started_ = false;
+};
+
+}  // namespace kolmera

@@ -1,0 +1,77 @@
+#include "platform/web/key_mapping.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace kolmera {
+
+namespace {
+
+// The names of the keys that type no character, the same in `code` and in `key`: `code`
+// finds them on the main block, `key` on the keypad with Num Lock off.
+constexpr std::pair<std::string_view, Key> named_keys[] = {
+    {"Escape", keys::esc},        {"Enter", keys::enter},     {"NumpadEnter", keys::enter},
+    {"Tab", keys::tab},           {"Backspace", keys::backspace},
+    {"ArrowLeft", keys::left},    {"ArrowRight", keys::right}, {"ArrowUp", keys::up},
+    {"ArrowDown", keys::down},    {"Home", keys::home},       {"End", keys::end},
+    {"PageUp", keys::page_up},    {"PageDown", keys::page_down},
+    {"Insert", keys::insert},     {"Delete", keys::del},
+    {"F1", keys::function_key(1)}, {"F2", keys::function_key(2)},
+    {"F3", keys::function_key(3)}, {"F4", keys::function_key(4)},
+    {"F5", keys::function_key(5)}, {"F6", keys::function_key(6)},
+    {"F7", keys::function_key(7)}, {"F8", keys::function_key(8)},
+    {"F9", keys::function_key(9)}, {"F10", keys::function_key(10)},
+};
+
+std::optional<Key> named_key(std::string_view name) {
+    for (const auto& [text, key] : named_keys)
+        if (name == text) return key;
+    return std::nullopt;
+}
+
+// The one character that `text` holds in UTF-8, or nothing when it holds a key name, a
+// dead key's placeholder or several characters.
+std::optional<char32_t> single_character(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const auto lead = static_cast<std::uint8_t>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3
+                               : lead >> 3 == 0x1E ? 4 : 0;
+    if (length == 0 || text.size() != length) return std::nullopt;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<std::uint8_t>(text[i]);
+        if (next >> 6 != 0x2) return std::nullopt;
+        c = c << 6 | (next & 0x3F);
+    }
+    return c;
+}
+
+}  // namespace
+
+Key key_for_press(const KeyPress& press) {
+    const bool alt_graph = press.ctrl && press.alt;
+    if ((press.ctrl || press.alt || press.meta) && !alt_graph) return {};
+    if (const auto key = named_key(press.code)) return alt_graph ? Key{} : *key;
+    const auto c = single_character(press.key);
+    if (!c) return alt_graph ? Key{} : named_key(press.key).value_or(Key{});
+    if (*c < 0x20 || *c == 0x7F) return {};
+    // The program reads one-byte characters: what Latin-1 cannot hold arrives as a
+    // character bound to nothing.
+    return Key(*c <= 0xFF ? static_cast<char>(*c) : '?');
+}
+
+bool toggles_full_screen(const KeyPress& press) {
+    return press.code == "F11" && !press.ctrl && !press.alt && !press.meta;
+}
+
+bool program_uses(Key key) {
+    constexpr Key bound[] = {keys::left, keys::right, keys::up, keys::down, Key('1'),
+                             Key('3'),   Key('2'),    Key('5'), Key('+'),   Key('-'),
+                             keys::space, keys::esc};
+    for (const Key& k : bound)
+        if (key == k) return true;
+    return false;
+}
+
+}  // namespace kolmera

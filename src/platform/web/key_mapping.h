@@ -1,0 +1,33 @@
+// A browser's key press as the key the program polls. Text keys go by the character they
+// type, so every keyboard layout gives the program the characters printed on its keys; Esc,
+// Enter, Tab, Backspace, the arrows and the other extended keys go by their name, whatever
+// the layout. Presses with Ctrl, Alt or Meta belong to the browser (reload, close, zoom,
+// back), except Ctrl+Alt, which some systems send for the characters of AltGr.
+#pragma once
+
+#include <string_view>
+
+#include "platform/key.h"
+
+namespace kolmera {
+
+struct KeyPress {
+    std::string_view key;   // the DOM `key`: the character typed, or a key name
+    std::string_view code;  // the DOM `code`: the key's place on a US keyboard
+    bool ctrl = false;
+    bool alt = false;
+    bool meta = false;
+};
+
+// Empty when the press is not for the program. F11 and F12 never reach it: this is the
+// first build, whose keyboard has no such keys.
+Key key_for_press(const KeyPress& press);
+
+// F11 with no modifier: full-screen on and off.
+bool toggles_full_screen(const KeyPress& press);
+
+// Keys bound to a command. Only their default action in the browser is prevented; every
+// other key still reaches the program but keeps its meaning to the browser.
+bool program_uses(Key key);
+
+}  // namespace kolmera

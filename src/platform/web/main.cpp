@@ -1,0 +1,72 @@
+// kolmera in a web page. The browser calls in once per animation frame: the replay frames
+// due by then are played, and the screen is put on the canvas once. Keys go into the
+// program's key queue as the browser reports them; the program polls them in its frames.
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+
+#include "platform/web/canvas_pixels.h"
+#include "platform/web/key_mapping.h"
+#include "platform/web/page_run.h"
+#include "platform/web/page_view.h"
+
+using namespace kolmera;
+
+namespace {
+
+std::unique_ptr<PageRun> run;
+CanvasPixels pixels;
+
+// Plays what is due and shows it; false once the program has ended.
+bool play_and_present() {
+    play_frames(run->program, run->pacer.frames_due(emscripten_get_now() / 1000.0));
+    if (run->program.ended()) {
+        show_ended();  // a page cannot exit: it says that the program has ended
+        return false;
+    }
+    to_canvas_pixels(run->machine.screen.framebuffer(), pixels);
+    present(pixels);
+    return true;
+}
+
+EM_BOOL on_animation_frame(double, void*) { return play_and_present() ? EM_TRUE : EM_FALSE; }
+
+void start_run() {
+    run = std::make_unique<PageRun>();
+    show_screen();
+    // The intro is on the canvas before the first animation frame.
+    if (play_and_present()) emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
+}
+
+bool running() { return run && !run->program.ended(); }
+
+// True prevents the browser's own action for the key.
+EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* event, void*) {
+    const KeyPress press{event->key, event->code, event->ctrlKey != 0, event->altKey != 0,
+                         event->metaKey != 0};
+    if (toggles_full_screen(press)) {
+        toggle_full_screen();
+        return EM_TRUE;
+    }
+    if (!running()) return EM_FALSE;
+    const Key key = key_for_press(press);
+    if (key.empty() || (key == keys::esc && !escape_reaches_page())) return EM_FALSE;
+    run->machine.keys.push(key);
+    return program_uses(key) ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL on_start_again(int, const EmscriptenMouseEvent*, void*) {
+    if (!running()) start_run();
+    return EM_TRUE;
+}
+
+}  // namespace
+
+int main() {
+    set_up_page();
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, on_key_down);
+    emscripten_set_click_callback("#again", nullptr, EM_FALSE, on_start_again);
+    start_run();
+    return 0;
+}

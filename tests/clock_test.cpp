@@ -1,0 +1,33 @@
+// The clock reads local time in ticks of about 1/18.2 s, to hundredths of a second.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/clock.h"
+
+namespace kolmera {
+namespace {
+
+TEST(Clock, ReadsInTicksAndHundredths) {
+    EXPECT_EQ(clock_reading(0.0), 0.0f);
+    EXPECT_EQ(clock_reading(0.05), 0.0f) << "still the first tick";
+    EXPECT_EQ(clock_reading(0.06), 0.05f) << "the second tick, at 0.0549 s";
+    float last = -1;
+    int changes = 0;
+    for (double t = 3600.0; t < 3601.0; t += 0.001) {
+        const float reading = clock_reading(t);
+        EXPECT_GE(reading, last);
+        EXPECT_EQ(reading, std::round(reading * 100.0f) / 100.0f);
+        if (reading != last) ++changes, last = reading;
+    }
+    EXPECT_NEAR(changes, 18, 1);
+    EXPECT_LT(clock_reading(86399.999), 86400.0f);
+}
+
+TEST(Clock, SecondsBetweenReadingsCountOnAcrossMidnight) {
+    EXPECT_FLOAT_EQ(seconds_between(100.25f, 100.75f), 0.5f);
+    EXPECT_NEAR(seconds_between(86399.8f, 0.3f), 0.5f, 0.01f);
+}
+
+}  // namespace
+}  // namespace kolmera

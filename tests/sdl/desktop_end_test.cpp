@@ -1,0 +1,54 @@
+// The ways the desktop program ends: Esc on the intro screen or in the replay, closing the
+// window, SIGINT and SIGTERM. Each ends with status 0 and leaves the screen as it was.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <functional>
+
+#include "desktop_program.h"
+#include "picture_checks.h"
+#include "virtual_desktop.h"
+
+namespace kolmera::testing {
+namespace {
+
+struct Ending {
+    const char* name;
+    bool in_replay;  // first leave the intro screen with Enter
+    std::function<void(DesktopProgram&)> end;
+};
+void PrintTo(const Ending& c, std::ostream* out) { *out << c.name; }
+
+class DesktopEnd : public ::testing::TestWithParam<Ending> {};
+
+TEST_P(DesktopEnd, EndsWithStatusZero) {
+    VirtualDesktop desktop(1280, 960);
+    ASSERT_TRUE(desktop.ready());
+    DesktopProgram program;
+    ASSERT_TRUE(program.has_window() && intro_appears(program));
+    if (GetParam().in_replay) {
+        program.press("Return");
+        ASSERT_TRUE(program.picture_when(shows_panel));
+    }
+    GetParam().end(program);
+    const auto status = program.process().wait_for_exit(30.0);
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_EQ(*status, 0);
+
+    const std::string root = run_command({"xwininfo", "-root"}).output;
+    EXPECT_NE(root.find("Width: 1280"), std::string::npos);
+    EXPECT_NE(root.find("Height: 960"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, DesktopEnd,
+    ::testing::Values(Ending{"esc_on_the_intro", false, [](DesktopProgram& p) { p.press("Escape"); }},
+                      Ending{"esc_in_the_replay", true, [](DesktopProgram& p) { p.press("Escape"); }},
+                      Ending{"closing_the_window", true, [](DesktopProgram& p) { p.close_window(); }},
+                      Ending{"sigint", true, [](DesktopProgram& p) { p.process().signal(SIGINT); }},
+                      Ending{"sigterm", false, [](DesktopProgram& p) { p.process().signal(SIGTERM); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kolmera::testing

@@ -1,0 +1,53 @@
+// The desktop program under test, on a virtual desktop: the test build with its clock fixed
+// at start, typed at with real key events and looked at through screenshots.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "child_process.h"
+#include "screen_capture.h"
+
+namespace kolmera::testing {
+
+inline constexpr float test_clock = 36000.0f;  // ten in the morning
+
+class DesktopProgram {
+public:
+    explicit DesktopProgram(const std::string& program = KOLMERA_DESKTOP_TEST_BUILD);
+    bool has_window() const { return !window_id_.empty(); }
+
+    // Key names as xdotool takes them: "Return", "3", "plus", "F11", "KP_Subtract".
+    void press(const std::string& key) const;
+    // The window's inner rectangle on the screen.
+    Rect window_rect() const;
+    Rect picture_rect() const { return letterboxed(window_rect()); }
+    Picture picture() const;
+    // The window manager shows the window full-screen.
+    bool full_screen() const;
+    // Polls the screen until the picture satisfies `wanted`; the last picture either way.
+    template <class Wanted>
+    std::optional<Picture> picture_when(Wanted wanted, double seconds = 30.0) const;
+
+    void close_window() const;
+    const std::string& window_id() const { return window_id_; }
+    ChildProcess& process() { return process_; }
+
+private:
+    ChildProcess process_;
+    std::string window_id_;
+};
+
+template <class Wanted>
+std::optional<Picture> DesktopProgram::picture_when(Wanted wanted, double seconds) const {
+    std::optional<Picture> found;
+    eventually([&] {
+        Picture p = picture();
+        if (!wanted(p)) return false;
+        found = p;
+        return true;
+    }, seconds);
+    return found;
+}
+
+}  // namespace kolmera::testing

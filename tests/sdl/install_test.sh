@@ -1,0 +1,56 @@
+#!/bin/sh
+# `make install` and `make deb` of the desktop program: what they put where, a menu entry
+# that desktop-file-validate accepts, a manual page that man renders, real dependencies.
+# usage: install_test.sh BUILD_DIR install|deb|released
+set -eu
+build=$1
+what=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+installed="bin/kolmera share/applications/kolmera.desktop
+share/icons/hicolor/256x256/apps/kolmera.png share/man/man6/kolmera.6.gz"
+
+case $what in
+install)
+    DESTDIR="$tmp/root" cmake --install "$build" --prefix /opt/kolmera >/dev/null
+    for file in $installed; do
+        [ -f "$tmp/root/opt/kolmera/$file" ] || fail "not installed: $file"
+    done
+    [ -x "$tmp/root/opt/kolmera/bin/kolmera" ] || fail "the program is not executable"
+    extra=$(cd "$tmp/root/opt/kolmera" && find . -type f | sed 's|^\./||' | sort)
+    [ "$extra" = "$(echo "$installed" | tr ' ' '\n' | sed '/^$/d' | sort)" ] || fail "installed more: $extra"
+    desktop-file-validate "$tmp/root/opt/kolmera/share/applications/kolmera.desktop" ||
+        fail "desktop-file-validate refused the entry"
+    grep -q '^Categories=Education;Science;Physics;$' "$tmp/root/opt/kolmera/share/applications/kolmera.desktop" ||
+        fail "categories"
+    # A 256 x 256 PNG: the signature, then the IHDR's width and height.
+    header=$(od -An -tx1 -N24 "$tmp/root/opt/kolmera/share/icons/hicolor/256x256/apps/kolmera.png" | tr -d ' \n')
+    [ "$header" = "89504e470d0a1a0a0000000d494844520000010000000100" ] || fail "icon is no 256x256 PNG: $header"
+    page=$(MANWIDTH=80 man -l "$tmp/root/opt/kolmera/share/man/man6/kolmera.6.gz" 2>&1)
+    for word in KOLMERA\(6\) KEYS Esc F11 Space "Left, Right" "1, 3" "2, 5" "-, +" "EXIT STATUS"; do
+        echo "$page" | grep -qF -- "$word" || fail "the manual page does not show '$word'"
+    done
+    ;;
+deb)
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/deb" >/dev/null
+    deb=$(ls "$tmp"/deb/kolmera_*.deb)
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "$depends" | grep -q 'libsdl2-2.0-0' || fail "no dependency on SDL2: $depends"
+    echo "$depends" | grep -q 'libc6' || fail "no dependency on libc6: $depends"
+    contents=$(dpkg-deb -c "$deb")
+    for file in $installed; do
+        echo "$contents" | grep -q "\./usr/$file\$" || fail "not in the package: /usr/$file"
+    done
+    ;;
+released)
+    # The released program reads no environment; only the test build looks for its clock.
+    nm -D --undefined-only "$build/bin/kolmera" | grep -qw getenv && fail "kolmera reads the environment"
+    nm -D --undefined-only "$build/bin/kolmera-test-clock" | grep -qw getenv || fail "the test build cannot read its clock"
+    ;;
+*)
+    fail "what to test: install, deb or released"
+    ;;
+esac
+echo "$what: 1 passed, 0 failed"

@@ -1,0 +1,53 @@
+#include "reference_replay.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kolmera::testing {
+
+ReferenceReplay::ReferenceReplay(float start_clock)
+    : clock_(start_clock), program_(*machine_, Services{clock_, random_}) {
+    program_.resume();  // to the intro's first wait, the clock still at its start
+}
+
+void ReferenceReplay::step() {
+    if (program_.ended()) return;
+    if (program_.last_pause() == Pause::wait) clock_.tick();
+    program_.resume();
+}
+
+void ReferenceReplay::type(Key key) {
+    machine_->keys.push(key);
+    while (!program_.ended()) {
+        step();
+        const Pause p = program_.last_pause();
+        if (machine_->keys.empty() && (p == Pause::restarted || p == Pause::resumed)) return;
+        if (machine_->keys.empty() && p == Pause::wait && key == keys::space) return;
+    }
+}
+
+bool ReferenceReplay::shows(const Picture& picture) const {
+    return std::memcmp(framebuffer().pixels.data(), picture.data(), picture.size()) == 0;
+}
+
+long ReferenceReplay::differences(const Picture& picture) const {
+    long count = 0;
+    for (std::size_t i = 0; i < picture.size(); ++i) count += framebuffer().pixels[i] != picture[i];
+    return count;
+}
+
+long ReferenceReplay::steps_to(const Picture& picture, long pauses) {
+    for (long taken = 0; taken <= pauses && !program_.ended(); ++taken) {
+        if (shows(picture)) return taken;
+        step();
+    }
+    return -1;
+}
+
+Picture picture_of(const Framebuffer& fb) {
+    Picture p;
+    std::copy(fb.pixels.begin(), fb.pixels.end(), p.begin());
+    return p;
+}
+
+}  // namespace kolmera::testing

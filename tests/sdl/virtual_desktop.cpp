@@ -1,0 +1,52 @@
+#include "virtual_desktop.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace kolmera::testing {
+namespace {
+
+// The display number the server writes once it accepts clients; empty if it never does.
+std::string read_display_number(int fd, double seconds) {
+    std::string number;
+    const double until = seconds_now() + seconds;
+    while (seconds_now() < until) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        char c;
+        if (read(fd, &c, 1) != 1) break;
+        if (c == '\n') return number;
+        number += c;
+    }
+    return {};
+}
+
+}  // namespace
+
+VirtualDesktop::VirtualDesktop(int width, int height) : width_(width), height_(height) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    // -displayfd: the server picks a free display itself, so parallel tests never collide.
+    server_ = ChildProcess({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                            std::to_string(width) + "x" + std::to_string(height) + "x24",
+                            "-br", "-nolisten", "tcp", "-noreset"},
+                           {}, fds[1]);
+    close(fds[1]);
+    const std::string number = read_display_number(fds[0], 60.0);
+    close(fds[0]);
+    if (number.empty()) return;
+    display_ = ":" + number;
+    setenv("DISPLAY", display_.c_str(), 1);
+    window_manager_ = ChildProcess({"openbox", "--sm-disable"});
+    ready_ = eventually([] { return run_command({"wmctrl", "-m"}).status == 0; }, 60.0);
+}
+
+VirtualDesktop::~VirtualDesktop() {
+    window_manager_.end();
+    server_.end();
+    unsetenv("DISPLAY");
+}
+
+}  // namespace kolmera::testing

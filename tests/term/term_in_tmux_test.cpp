@@ -1,0 +1,210 @@
+// kolmera-term in a real terminal: tmux windows of the test's own, keys typed with
+// send-keys, the screen read back with capture-pane and compared with the headless tool's
+// text for the same clock.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/term/terminal_picture.h"
+#include "tmux_session.h"
+
+namespace kolmera {
+namespace {
+
+const std::string start_clock = "300";  // its panel rows stay clear of the picture
+const std::string program = quoted(KOLMERA_TERM) + " --clock " + start_clock;
+
+std::vector<std::string> snapshot_rows(const std::string& keys, const std::string& at) {
+    std::string command = quoted(KOLMERA_SNAPSHOT) + " --second-build --text --clock " + start_clock + " --at " + at;
+    if (!keys.empty()) command += " --keys " + quoted(keys);
+    return screen_rows(output_of(command));
+}
+
+// Rows 1, 2 and 28: the status panel.
+std::vector<std::string> panel_of(const std::vector<std::string>& rows) {
+    if (rows.size() < 28) return {};
+    return {rows[0], rows[1], rows[27]};
+}
+
+std::string joined(const std::vector<std::string>& rows) {
+    std::string text;
+    for (const std::string& row : rows) text += "|" + row + "\n";
+    return text;
+}
+
+std::string file_text(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Waits until the pane's rows satisfy `expected`, and reports them when they never do.
+void expect_rows(TmuxSession& tmux, const std::vector<std::string>& expected, bool panel_only,
+                 const std::string& what) {
+    std::vector<std::string> shown;
+    const bool met = TmuxSession::eventually([&] {
+        shown = panel_only ? panel_of(tmux.rows()) : tmux.rows();
+        return shown == expected;
+    });
+    EXPECT_TRUE(met) << what << "\nexpected:\n" << joined(expected) << "shown:\n" << joined(shown);
+}
+
+TEST(TermInTmux, ShowsTheIntroPage) {
+    TmuxSession tmux(80, 30, "exec " + program + "\n");
+    expect_rows(tmux, snapshot_rows("", "intro"), false, "the intro page");
+}
+
+// Keys typed in steps; after each step the panel shows what the headless tool shows after
+// all keys so far.
+struct Step {
+    std::vector<std::string> keys;  // send-keys names
+    std::string bytes;              // or bytes as a terminal sends them
+    std::string snapshot_keys;      // the same keys, all so far, as kolmera-snapshot names them
+};
+struct KeyRun {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+const KeyRun key_runs[] = {
+    {"OrdinaryKeys",
+     {{{"x"}, "", "x"},
+      {{"Right", "3", "2", "+"}, "", "x,right,3,2,+"},
+      {{"Down", "Down", "1", "-", "Left"}, "", "x,right,3,2,+,down,down,1,-,left"},
+      {{"Space", "x", "Up"}, "", "x,right,3,2,+,down,down,1,-,left,space,x,up"}}},
+    {"FunctionKeysElevenAndTwelveAreBoundToNothing",
+     {{{"F11"}, "", "f11"},
+      {{"F12", "F11", "3"}, "", "f11,f12,f11,3"},
+      {{"F12", "Home", "End", "PageUp", "PageDown", "IC", "DC", "F1", "5", "2"}, "",
+       "f11,f12,f11,3,f12,home,end,pgup,pgdn,ins,del,f1,5,2"}}},
+    {"OtherFormsOfKeys",
+     {{{}, "\xc3\xa9", "x"},  // a character outside ASCII leaves the intro as any key does
+      {{}, "\x1bOC\x1bOk\x1b[[A\x1bOs", "x,right,+,f1,3"},  // SS3 arrow, keypad, Linux F1
+      {{}, "\x1b[1;2D\x1b[24~\x1b[99~1", "x,right,+,f1,3,left,f12,1"}}},
+};
+
+void PrintTo(const KeyRun& run, std::ostream* out) { *out << run.name; }
+
+class KeysInTmux : public testing::TestWithParam<KeyRun> {};
+
+TEST_P(KeysInTmux, ThePanelShowsWhatTheHeadlessToolShows) {
+    TmuxSession tmux(80, 30, "exec " + program + "\n");
+    expect_rows(tmux, snapshot_rows("", "intro"), false, "the intro page first");
+    for (const Step& step : GetParam().steps) {
+        if (!step.keys.empty()) tmux.send_keys(step.keys);
+        if (!step.bytes.empty()) tmux.send_bytes(step.bytes);
+        expect_rows(tmux, panel_of(snapshot_rows(step.snapshot_keys, "restart")), true,
+                    "after keys " + step.snapshot_keys);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Term, KeysInTmux, testing::ValuesIn(key_runs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// How the program ends, and the status the shell sees.
+struct Ending {
+    const char* name;
+    int signal_number;  // sent with kill(); 0: the user presses Esc; -1: Ctrl-C
+    int status;
+};
+
+const Ending endings[] = {
+    {"Esc", 0, 0},
+    {"CtrlC", -1, 128 + SIGINT},
+    {"Sigint", SIGINT, 128 + SIGINT},
+    {"Sigterm", SIGTERM, 128 + SIGTERM},
+    {"Sighup", SIGHUP, 128 + SIGHUP},
+    {"Sigsegv", SIGSEGV, 128 + SIGSEGV},
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+class EndingInTmux : public testing::TestWithParam<Ending> {};
+
+TEST_P(EndingInTmux, LeavesTheTerminalAsItFoundIt) {
+    const Ending ending = GetParam();
+    TmuxSession tmux(80, 30,
+                     "ulimit -c 0\n"
+                     "exec 2>/dev/null\n"  // the shell's own word on how the program ended
+                     "trap : INT\n"        // Ctrl-C is for the program alone
+                     "printf 'before 1\\nbefore 2\\n'\n"
+                     "stty -a > before.txt\n"
+                     "sh -c 'echo $$ > pid; exec \"$0\" --clock " + start_clock + "' " + quoted(KOLMERA_TERM) + "\n"
+                     "echo \"status $?\"\n"
+                     "stty -a > after.txt\n"
+                     "exec sleep 3600\n");
+    expect_rows(tmux, snapshot_rows("", "intro"), false, "the intro page first");
+    tmux.send_keys({"x"});
+    expect_rows(tmux, panel_of(snapshot_rows("x", "restart")), true, "the replay running");
+    ASSERT_EQ(tmux.pane_format("#{alternate_on}#{cursor_flag}"), "10") << "on the alternate screen, no cursor";
+
+    if (ending.signal_number == 0) {
+        tmux.send_keys({"Escape"});
+    } else if (ending.signal_number < 0) {
+        tmux.send_keys({"C-c"});
+    } else {
+        const int pid = std::stoi(file_text(tmux.folder() / "pid"));
+        ASSERT_EQ(kill(pid, ending.signal_number), 0);
+    }
+    std::vector<std::string> expected = {"before 1", "before 2", "status " + std::to_string(ending.status)};
+    expected.resize(30);
+    expect_rows(tmux, expected, false, "the shell's screen back, and the status");
+    EXPECT_EQ(tmux.pane_format("#{alternate_on} #{cursor_flag} #{cursor_x},#{cursor_y}"), "0 1 0,3")
+        << "the normal screen, the cursor shown where the shell had it";
+    EXPECT_EQ(tmux.rows_with_attributes().find('\x1b'), std::string::npos) << "no colours left over";
+    ASSERT_TRUE(TmuxSession::eventually([&] { return std::filesystem::exists(tmux.folder() / "after.txt"); }));
+    EXPECT_TRUE(TmuxSession::eventually([&] {
+        return file_text(tmux.folder() / "after.txt") == file_text(tmux.folder() / "before.txt");
+    })) << "stty -a before:\n" << file_text(tmux.folder() / "before.txt")
+        << "after:\n" << file_text(tmux.folder() / "after.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(Term, EndingInTmux, testing::ValuesIn(endings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TermInTmux, CtrlZHandsTheTerminalBackUntilTheShellLetsItGoOn) {
+    TmuxSession tmux(80, 30, "PS1='$ ' exec bash --norc --noprofile -i\n");  // job control
+    tmux.send_keys({program, "Enter"});
+    expect_rows(tmux, snapshot_rows("", "intro"), false, "the intro page first");
+    tmux.send_keys({"x"});
+    expect_rows(tmux, panel_of(snapshot_rows("x", "restart")), true, "the replay running");
+
+    tmux.send_keys({"C-z"});
+    EXPECT_TRUE(TmuxSession::eventually([&] { return tmux.pane_format("#{alternate_on}#{cursor_flag}") == "01"; }))
+        << "stopped: the shell's screen and cursor back";
+    tmux.send_keys({"fg", "Enter"});
+    EXPECT_TRUE(TmuxSession::eventually([&] { return tmux.pane_format("#{alternate_on}#{cursor_flag}") == "10"; }));
+    expect_rows(tmux, panel_of(snapshot_rows("x", "restart")), true, "going on: the picture drawn anew");
+    tmux.send_keys({"3"});
+    expect_rows(tmux, panel_of(snapshot_rows("x,3", "restart")), true, "and the keys still reach it");
+}
+
+TEST(TermInTmux, ATooSmallTerminalAsksForMoreRoomAndGoesOnWhenResized) {
+    TmuxSession tmux(60, 20, "exec " + program + "\n");
+    std::vector<std::string> message = {TerminalPicture::too_small_message};
+    message.resize(20);
+    expect_rows(tmux, message, false, "the request for a larger window");
+
+    tmux.resize(100, 36);  // the picture centred: 10 columns and 3 rows of margin
+    std::vector<std::string> centred(3);
+    for (const std::string& row : snapshot_rows("", "intro")) centred.push_back(row.empty() ? row : std::string(10, ' ') + row);
+    centred.resize(36);
+    expect_rows(tmux, centred, false, "the intro page, centred");
+}
+
+TEST(TermInTmux, RefusesAProcessorThatFailsTheCheck) {
+    TmuxSession tmux(80, 30, quoted(KOLMERA_TERM) + " --refuse-processor\necho \"status $?\"\nexec sleep 3600\n");
+    std::vector<std::string> expected = {"No 80386+", "status 1"};
+    expected.resize(30);
+    expect_rows(tmux, expected, false, "the refusal");
+    EXPECT_EQ(tmux.pane_format("#{alternate_on}"), "0");
+}
+
+}  // namespace
+}  // namespace kolmera

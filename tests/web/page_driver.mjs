@@ -1,0 +1,86 @@
+// Opens kolmera.html from disk in Debian's chromium, headless, with the page's clock under
+// the test's control: it stands still until the test moves it. Each move of a second or
+// more runs exactly one animation frame, in which the page plays the most replay frames it
+// catches up after a pause (50 ms at 0.5 ms a frame: 100 frames).
+import { existsSync } from 'node:fs';
+import { delimiter, join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const framesPerStep = 100;
+const midnight = Date.UTC(2026, 2, 9);  // the page's time zone is UTC
+
+function chromiumPath() {
+  if (process.env.KOLMERA_CHROMIUM) return process.env.KOLMERA_CHROMIUM;
+  for (const folder of (process.env.PATH ?? '').split(delimiter)) {
+    const candidate = join(folder, 'chromium');
+    if (existsSync(candidate)) return candidate;
+  }
+  return '/usr/bin/chromium';
+}
+
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    timeout: 120000,
+    // The browser's own connections: none on a closed network, and none wanted.
+    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run',
+           '--disable-sync'],
+  });
+}
+
+// A page opened at `seconds` since midnight, with what it asked for and complained of.
+export async function openPage(browser, pageFile, seconds, viewport = { width: 800, height: 600 }) {
+  const context = await browser.newContext({ timezoneId: 'UTC', viewport });
+  const page = await context.newPage();
+  const url = pathToFileURL(pageFile).href;
+  const requests = [];
+  const problems = [];
+  context.on('request', request => requests.push(request.url()));
+  page.on('console', message => {
+    if (message.type() === 'error' || message.type() === 'warning') problems.push(message.text());
+  });
+  page.on('pageerror', error => problems.push(error.message));
+  const start = midnight + seconds * 1000;
+  await page.clock.install({ time: start });
+  await page.clock.pauseAt(start);
+  // Counts the animation frames the page asks for, to see that nothing runs after the end.
+  await page.addInitScript(() => {
+    const request = window.requestAnimationFrame;
+    window.animationFramesAsked = 0;
+    window.requestAnimationFrame = callback => {
+      window.animationFramesAsked++;
+      return request(callback);
+    };
+  });
+  await page.goto(url);
+  return {
+    page, context, url, requests, problems,
+    // Moves the clock on and runs one animation frame.
+    step: (milliseconds = 1000) => page.clock.fastForward(milliseconds),
+    close: () => context.close(),
+  };
+}
+
+// The canvas's pixels as RGBA bytes.
+export async function canvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    // Read through a copy made for reading, so the page's own canvas stays as it is.
+    const canvas = document.getElementById('screen');
+    const copy = document.createElement('canvas');
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const context = copy.getContext('2d', { willReadFrequently: true });
+    context.drawImage(canvas, 0, 0);
+    const data = context.getImageData(0, 0, copy.width, copy.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return btoa(text);
+  });
+  return Buffer.from(base64, 'base64');
+}
+
+export async function pressKeys(page, keys) {
+  for (const key of keys) await page.keyboard.press(key);
+}
