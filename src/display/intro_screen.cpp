@@ -56,8 +56,11 @@ Routine<IntroOutcome> show_intro_screen(Machine& m, Services services) {
         m.screen.set_text_colour(prompt_colour);
         m.screen.move_cursor(27, 28);
         m.screen.print_line(prompt);  // covers the last printing exactly: only the colour changes
+        // At least one pause for each printing, so that a clock that reads nonsense (NaN)
+        // cannot hold the program in a loop that never gives its build control back.
         const float start = services.clock.now();
-        while (seconds_between(start, services.clock.now()) < 0.5f) co_yield Pause::wait;
+        do co_yield Pause::wait;
+        while (seconds_between(start, services.clock.now()) < 0.5f);
         prompt_colour = prompt_colour == prompt_first_colour ? prompt_second_colour
                                                              : prompt_first_colour;
         key = m.keys.poll();  // once per half second, never during the wait

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 namespace kolmera {
@@ -17,6 +18,7 @@ struct Framebuffer {
 
     std::uint8_t at(int x, int y) const { return pixels[y * width + x]; }
     void set(int x, int y, int colour) {
+        assert(x >= 0 && x < width && y >= 0 && y < height);  // every caller clips first
         pixels[y * width + x] = static_cast<std::uint8_t>(colour);
         ++pixels_written;
     }

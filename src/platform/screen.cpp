@@ -1,11 +1,28 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/font.h"
 #include "platform/rasteriser.h"
 
 namespace kolmera {
+namespace {
+
+// For each row of a glyph, its eight pixels in screen order: 0xff where the row's bit is
+// set (the leftmost pixel in the high bit), 0 elsewhere.
+using RowMask = std::array<std::uint8_t, glyph_width>;
+constexpr std::array<RowMask, 256> glyph_row_masks = [] {
+    std::array<RowMask, 256> masks{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int x = 0; x < glyph_width; ++x) masks[bits][x] = (bits & (0x80 >> x)) ? 0xff : 0;
+    return masks;
+}();
+static_assert(sizeof(std::uint64_t) == glyph_width, "a row of a glyph is one 64-bit word");
+
+}  // namespace
 
 void Screen::clear() {
     fb_.fill(0);
@@ -20,13 +37,22 @@ void Screen::move_cursor(int row, int column) {
 
 void Screen::print(std::string_view text) {
     const int top = (cursor_row_ - 1) * glyph_height;
+    const std::uint64_t colour = 0x0101010101010101ull * static_cast<std::uint8_t>(text_colour_);
     for (char c : text) {
         if (cursor_column_ > columns) break;
         const Glyph& glyph = glyph_for(c);
+        // The cell lies on the screen (row and column are held on the grid), so its rows
+        // are written straight into the pixels, eight at a time, and counted once: text is
+        // most of a restart's work.
         const int left = (cursor_column_ - 1) * glyph_width;
-        for (int y = 0; y < glyph_height; ++y)
-            for (int x = 0; x < glyph_width; ++x)
-                fb_.set(left + x, top + y, (glyph[y] & (0x80 >> x)) ? text_colour_ : 0);
+        std::uint8_t* row = &fb_.pixels[top * Framebuffer::width + left];
+        for (int y = 0; y < glyph_height; ++y, row += Framebuffer::width) {
+            std::uint64_t pixels;
+            std::memcpy(&pixels, glyph_row_masks[glyph[y]].data(), glyph_width);
+            pixels &= colour;  // the same in every byte, whatever the byte order
+            std::memcpy(row, &pixels, glyph_width);
+        }
+        fb_.pixels_written += glyph_width * glyph_height;
         ++cursor_column_;
     }
 }

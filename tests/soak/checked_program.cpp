@@ -1,0 +1,76 @@
+#include "checked_program.h"
+
+namespace kolmera::soak {
+
+CheckedProgram::CheckedProgram(Clock& clock, RandomSource& random, long palette_every)
+    : machine_(std::make_unique<Machine>()),
+      program_(*machine_, Services{clock, random}),
+      palette_every_(palette_every) {}
+
+Pause CheckedProgram::step() {
+    const Pause pause = program_.resume();
+    const std::uint64_t written = machine_->screen.framebuffer().pixels_written;
+    const std::uint64_t pixels = written - pixels_before_;
+    pixels_before_ = written;
+    ++figures_.pauses;
+    if (pause == Pause::frame) {
+        ++figures_.frames;
+        figures_.pixels_in_frames += pixels;
+        if (pixels > figures_.most_pixels_in_a_frame) figures_.most_pixels_in_a_frame = pixels;
+    }
+    if (pause == Pause::restarted) ++figures_.restarts;
+    if (failure_.empty()) {
+        if (std::string fault = fault_at(pause, pixels); !fault.empty()) {
+            static const char* const names[] = {"wait",   "frame",     "restart",
+                                                "resume", "collision", "departure"};
+            failure_ = std::string("at pause ") + std::to_string(figures_.pauses) + " (" +
+                       names[static_cast<int>(pause)] + ", frame " +
+                       std::to_string(figures_.frames) + "): " + fault;
+        }
+    }
+    return pause;
+}
+
+std::string CheckedProgram::fault_at(Pause pause, std::uint64_t pixels) {
+    const Machine& m = *machine_;
+    const Scenario& s = m.scenario;
+    if (std::string fault = screen_fault(m.screen); !fault.empty()) return fault;
+    if (program_.ended()) {
+        if (program_.exit_status() != 0) return "ended with a status other than 0";
+        return {};
+    }
+
+    std::uint64_t most = 0;
+    switch (pause) {
+    case Pause::wait: most = most_pixels_of_the_intro(); break;
+    case Pause::frame: most = most_pixels_of_a_frame(s); break;
+    case Pause::restarted: most = most_pixels_of_a_restart(s); break;
+    case Pause::resumed: most = 0; break;  // nothing recomputed, nothing drawn
+    case Pause::collision:
+    case Pause::departed: most = most_pixels_of_a_diagram(); break;
+    }
+    if (pixels > most)
+        return std::to_string(pixels) + " pixels written, at most " + std::to_string(most) +
+               " expected";
+
+    if (pause == Pause::frame) return replay_fault(m.replay);
+    if (pause == Pause::collision || pause == Pause::departed) {
+        const long expected = frames_in_a_phase(s.dt);
+        if (m.replay.frames_last_phase != expected)
+            return "a phase of " + std::to_string(m.replay.frames_last_phase) + " frames, " +
+                   std::to_string(expected) + " expected";
+    }
+    if (pause == Pause::restarted) {
+        if (!started_) {
+            started_ = true;
+            start_ = start_values_of(s);
+            if (std::string fault = start_scenario_fault(s); !fault.empty()) return fault;
+        }
+        if (std::string fault = scenario_fault(s, start_); !fault.empty()) return fault;
+        if (palette_every_ > 0 && figures_.restarts % palette_every_ == 0)
+            return palette_fault(m.screen.framebuffer());
+    }
+    return {};
+}
+
+}  // namespace kolmera::soak
