@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 
 #include "headless_run.h"
 
@@ -15,6 +16,8 @@ struct PhaseLength {
     const char* keys;
     long frames;
 };
+
+void PrintTo(const PhaseLength& c, std::ostream* os) { *os << c.keys; }
 
 class FramesPerPhase : public testing::TestWithParam<PhaseLength> {};
 
