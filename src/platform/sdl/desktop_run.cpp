@@ -5,9 +5,9 @@
 
 #include "control/replay_cycle.h"
 #include "platform/frame_pacer.h"
+#include "platform/local_time.h"
 #include "platform/sdl/desktop_window.h"
 #include "platform/sdl/event_pump.h"
-#include "platform/local_time.h"
 #include "platform/sdl/refresh_pacing.h"
 
 namespace kolmera {
