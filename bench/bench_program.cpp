@@ -5,21 +5,16 @@
 namespace kolmera::bench {
 
 BenchProgram::BenchProgram(float clock)
-    : machine_(std::make_unique<Machine>()), clock_(clock),
-      program_(*machine_, Services{clock_, random_}) {
+    : machine_(std::make_unique<Machine>()), run_(*machine_, clock) {
     machine_->keys.push(keys::enter);
-    for (;;) {
-        const Pause pause = program_.resume();
-        if (pause == Pause::restarted) break;
-        if (pause == Pause::wait) clock_.tick();
-    }
+    while (run_.step() != Pause::restarted) {}
 }
 
 void BenchProgram::press(Key key, int times) {
     for (int i = 0; i < times; ++i) {
         machine_->keys.push(key);
         Pause pause;
-        do pause = program_.resume();
+        do pause = run_.step();
         while (pause != Pause::restarted && pause != Pause::resumed);
     }
 }
@@ -33,7 +28,7 @@ void BenchProgram::place_particle_2(float distance) {
 }
 
 void BenchProgram::play_frame() {
-    while (program_.resume() != Pause::frame) {}
+    while (run_.step() != Pause::frame) {}
 }
 
 }  // namespace kolmera::bench

@@ -5,9 +5,7 @@
 #include <memory>
 
 #include "control/machine.h"
-#include "control/replay_cycle.h"
-#include "platform/headless/virtual_clock.h"
-#include "platform/random_source.h"
+#include "platform/headless/headless_program.h"
 
 namespace kolmera::bench {
 
@@ -29,13 +27,11 @@ public:
     void play_frame();
 
     Machine& m() { return *machine_; }
-    Program& program() { return program_; }
+    Program& program() { return run_.program(); }
 
 private:
     std::unique_ptr<Machine> machine_;
-    VirtualClock clock_;
-    FirstBuildRandom random_;
-    Program program_;
+    HeadlessProgram run_;
 };
 
 }  // namespace kolmera::bench

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "control/machine.h"
-#include "control/replay_cycle.h"
-#include "platform/headless/virtual_clock.h"
+#include "platform/headless/headless_program.h"
 #include "platform/headless/snapshot_options.h"
 #include "platform/headless/snapshot_run.h"
 
@@ -32,17 +31,10 @@ inline std::unique_ptr<Machine> run_headless(std::vector<std::string> args) {
 class Driver {
 public:
     explicit Driver(float clock = noon)
-        : machine(std::make_unique<Machine>()), clock_(clock),
-          program(*machine, Services{clock_, random_}) {}
+        : machine(std::make_unique<Machine>()), run_(*machine, clock), program(run_.program()) {}
 
-    Pause step() {
-        const Pause pause = program.resume();
-        if (pause == Pause::wait) {
-            clock_.tick();
-            ++ticks;
-        }
-        return pause;
-    }
+    Pause step() { return run_.step(); }
+    long ticks() const { return run_.ticks(); }
     // Steps until `pause` (true) or the end of the program (false); at most `limit` steps.
     bool run_until(Pause pause, long limit = 1000000) {
         for (long i = 0; i < limit; ++i) {
@@ -60,14 +52,12 @@ public:
     Machine& m() { return *machine; }
 
     std::unique_ptr<Machine> machine;
-    long ticks = 0;
 
 private:
-    VirtualClock clock_;
-    FirstBuildRandom random_;
+    HeadlessProgram run_;
 
 public:
-    Program program;
+    Program& program;
 };
 
 // Text of row `row` (1 to 30) as read back from the pixels.

@@ -15,8 +15,8 @@ TEST(IntroScreen, NeverEndsBeforeHalfASecondEvenWithAKeyWaiting) {
     Driver d;
     d.m().keys.push(Key('a'));
     d.run_until(Pause::restarted);
-    EXPECT_GE(seconds_of(d.ticks), 0.5);
-    EXPECT_LT(seconds_of(d.ticks), 0.6);
+    EXPECT_GE(seconds_of(d.ticks()), 0.5);
+    EXPECT_LT(seconds_of(d.ticks()), 0.6);
 }
 
 TEST(IntroScreen, TakesExactlyOneKeyAndLeavesTheRest) {
@@ -30,12 +30,12 @@ TEST(IntroScreen, TakesExactlyOneKeyAndLeavesTheRest) {
 TEST(IntroScreen, AKeyTypedDuringTheWaitIsTakenAtTheEndOfTheHalfSecond) {
     Driver d;
     for (int i = 0; i < 12; ++i) d.step();  // past the first half second, into the second
-    const long typed_at = d.ticks;
+    const long typed_at = d.ticks();
     d.m().keys.push(Key('z'));
     d.run_until(Pause::restarted);
-    EXPECT_GT(d.ticks, typed_at);
-    EXPECT_LE(seconds_of(d.ticks), 1.1);
-    EXPECT_GE(seconds_of(d.ticks), 1.0);
+    EXPECT_GT(d.ticks(), typed_at);
+    EXPECT_LE(seconds_of(d.ticks()), 1.1);
+    EXPECT_GE(seconds_of(d.ticks()), 1.0);
 }
 
 TEST(IntroScreen, EndsAfterHalfASecondAlsoAcrossMidnight) {
@@ -43,7 +43,7 @@ TEST(IntroScreen, EndsAfterHalfASecondAlsoAcrossMidnight) {
         Driver d(start);
         d.m().keys.push(Key('a'));
         EXPECT_TRUE(d.run_until(Pause::restarted, 100)) << start;
-        EXPECT_LT(seconds_of(d.ticks), 0.6) << start;
+        EXPECT_LT(seconds_of(d.ticks()), 0.6) << start;
     }
 }
 
@@ -55,7 +55,7 @@ TEST(IntroScreen, PromptAlternatesLightCyanAndMagentaInPlace) {
     EXPECT_EQ(prompt_cell().colour, 11);
     while (prompt_cell().colour == 11) d.step();
     EXPECT_EQ(prompt_cell().colour, 5);
-    EXPECT_GE(seconds_of(d.ticks), 0.5);
+    EXPECT_GE(seconds_of(d.ticks()), 0.5);
     while (prompt_cell().colour == 5) d.step();
     EXPECT_EQ(prompt_cell().colour, 11);
 }

@@ -6,21 +6,19 @@
 namespace kolmera::testing {
 
 ReferenceReplay::ReferenceReplay(float start_clock)
-    : clock_(start_clock), program_(*machine_, Services{clock_, random_}) {
-    program_.resume();  // to the intro's first wait, the clock still at its start
+    : run_(*machine_, start_clock) {
+    run_.step();  // to the intro's first wait
 }
 
 void ReferenceReplay::step() {
-    if (program_.ended()) return;
-    if (program_.last_pause() == Pause::wait) clock_.tick();
-    program_.resume();
+    if (!run_.program().ended()) run_.step();
 }
 
 void ReferenceReplay::type(Key key) {
     machine_->keys.push(key);
-    while (!program_.ended()) {
+    while (!run_.program().ended()) {
         step();
-        const Pause p = program_.last_pause();
+        const Pause p = run_.program().last_pause();
         if (machine_->keys.empty() && (p == Pause::restarted || p == Pause::resumed)) return;
         if (machine_->keys.empty() && p == Pause::wait && key == keys::space) return;
     }
@@ -37,7 +35,7 @@ long ReferenceReplay::differences(const Picture& picture) const {
 }
 
 long ReferenceReplay::steps_to(const Picture& picture, long pauses) {
-    for (long taken = 0; taken <= pauses && !program_.ended(); ++taken) {
+    for (long taken = 0; taken <= pauses && !run_.program().ended(); ++taken) {
         if (shows(picture)) return taken;
         step();
     }

@@ -5,8 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "control/replay_cycle.h"
-#include "platform/headless/virtual_clock.h"
+#include "platform/headless/headless_program.h"
 #include "platform/key.h"
 #include "screen_capture.h"
 
@@ -30,13 +29,11 @@ public:
     // Picture pixels that differ from the screen now.
     long differences(const Picture& picture) const;
     const Framebuffer& framebuffer() const { return machine_->screen.framebuffer(); }
-    Pause last_pause() const { return program_.last_pause(); }
+    Pause last_pause() const { return run_.program().last_pause(); }
 
 private:
     std::unique_ptr<Machine> machine_ = std::make_unique<Machine>();
-    VirtualClock clock_;
-    FirstBuildRandom random_;
-    Program program_;
+    HeadlessProgram run_;
 };
 
 // The reference picture: the screen after `keys`, as the headless program shows it.

@@ -1,25 +1,20 @@
 #include "platform/headless/snapshot_run.h"
 
-#include "control/replay_cycle.h"
-#include "platform/headless/virtual_clock.h"
+#include "platform/headless/headless_program.h"
 
 namespace kolmera {
 
 void run_snapshot(Machine& m, const SnapshotOptions& options, float start_clock) {
     using Stop = SnapshotOptions::Stop;
-    VirtualClock clock(start_clock);
-    FirstBuildRandom first_random;
-    SecondBuildRandom second_random;
-    RandomSource& random = options.second_build ? static_cast<RandomSource&>(second_random)
-                                                : static_cast<RandomSource&>(first_random);
-    Program program(m, Services{clock, random});
+    HeadlessProgram run(m, start_clock, options.second_build);
+    const Program& program = run.program();
 
     std::size_t typed = 0;
     bool counting = false;  // the last key has been acted on: count towards the stop
     long frames = 0;
     bool first_wait = true;
     for (;;) {
-        const Pause pause = program.resume();
+        const Pause pause = run.step();
         if (program.ended()) return;
         const bool all_typed = typed == options.keys.size();
 
@@ -44,7 +39,6 @@ void run_snapshot(Machine& m, const SnapshotOptions& options, float start_clock)
             if (!all_typed) m.keys.push(options.keys[typed++]);
             else if (pause == Pause::wait) m.keys.push(keys::enter);  // an intro still waiting
         }
-        if (pause == Pause::wait) clock.tick();
     }
 }
 
