@@ -202,20 +202,20 @@ TEST(Extremes, KeysDrivenToTheEndsStillDrawInBoundedWork) {
     }
     // Frame by frame, the work stays that of a few small circles and two lines.
     test::Driver d;
-    d.start();
+    ASSERT_TRUE(d.start());
     for (int i = 0; i < 180; ++i) {
-        d.m().keys.push(keys::right);
-        d.run_until(Pause::restarted);
+        d.machine().keys.push(keys::right);
+        ASSERT_TRUE(d.run_until(Pause::restarted));
     }
     for (int i = 0; i < 48; ++i) {
-        d.m().keys.push(Key('3'));
-        d.run_until(Pause::restarted);
+        d.machine().keys.push(Key('3'));
+        ASSERT_TRUE(d.run_until(Pause::restarted));
     }
     std::uint64_t most = 0;
     for (int i = 0; i < 12000; ++i) {
-        const std::uint64_t before = d.m().screen.framebuffer().pixels_written;
+        const std::uint64_t before = d.machine().screen.framebuffer().pixels_written;
         if (d.step() != Pause::frame) continue;
-        most = std::max(most, d.m().screen.framebuffer().pixels_written - before);
+        most = std::max(most, d.machine().screen.framebuffer().pixels_written - before);
     }
     EXPECT_LT(most, 2000u);
 }

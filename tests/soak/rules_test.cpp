@@ -19,7 +19,7 @@ namespace {
 // to the restart or resume it causes, with every rule checked at every pause.
 struct Played {
     VirtualClock clock{43200.0f};
-    FirstBuildRandom random;
+    SplitMix64Random random;
     CheckedProgram program{clock, random, 1};
     StartValues start;
 

@@ -2,11 +2,9 @@
 // scenario's state. A teacher who notes the clock can hand students the same scenario.
 #include <cstdio>
 #include <ctime>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "control/machine.h"
 #include "platform/cell_reading.h"
 #include "platform/headless/png_file.h"
 #include "platform/headless/snapshot_options.h"
@@ -45,17 +43,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const SnapshotOptions& options = *parsed.options;
-    auto machine = std::make_unique<Machine>();
-    run_snapshot(*machine, options, options.clock.value_or(clock_now()));
+    HeadlessProgram run(options.clock.value_or(clock_now()), options.second_build);
+    run_snapshot(run, options);
+    const Machine& machine = run.machine();
 
     if (!options.png_file.empty()) {
         std::string error;
-        if (!write_png(machine->screen.framebuffer(), options.png_file, error)) {
+        if (!write_png(machine.screen.framebuffer(), options.png_file, error)) {
             std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
             return 1;
         }
     }
-    if (options.state) print_state(*machine);
-    if (options.text) std::fputs(screen_text(machine->screen.framebuffer()).c_str(), stdout);
+    if (options.state) print_state(machine);
+    if (options.text) std::fputs(screen_text(machine.screen.framebuffer()).c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
