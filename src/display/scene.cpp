@@ -1,18 +1,33 @@
 #include "display/scene.h"
 
 namespace kolmera {
+namespace {
+
+// Each path line runs through the origin; the second starts where the first ended. Only
+// their pixels inside `part` are drawn.
+void draw_paths_within(Screen& screen, const Scenario& s, Phase phase, const PixelBox& part) {
+    if (phase == Phase::approach) {
+        screen.line_within(part, -s.vx1, -s.vy1, 0, 0, colour_particle_1);
+        screen.line_within(part, 0, 0, -s.vx2, -s.vy2, colour_particle_2);
+    } else {
+        screen.line_within(part, s.ux1, s.uy1, 0, 0, colour_particle_1);
+        screen.line_within(part, 0, 0, s.ux2, s.uy2, colour_particle_2);
+    }
+}
+
+}  // namespace
 
 void set_scene_window(Screen& screen, const Scenario& s) {
     const float half_width = static_cast<float>(double{s.R} * 640.0 / 480.0);
     screen.set_world_window(-half_width, -s.R, half_width, s.R);
 }
 
-void draw_particle_1(Screen& screen, const Scenario& s, float x, float y, int colour) {
-    screen.circle(x, y, s.r, colour);
+PixelBox draw_particle_1(Screen& screen, const Scenario& s, float x, float y, int colour) {
+    return screen.circle(x, y, s.r, colour);
 }
 
-void draw_particle_2(Screen& screen, const Scenario& s, float x, float y, int colour) {
-    screen.circle(x, y, radius_of_particle_2(s), colour);
+PixelBox draw_particle_2(Screen& screen, const Scenario& s, float x, float y, int colour) {
+    return screen.circle(x, y, radius_of_particle_2(s), colour);
 }
 
 void draw_start_picture(Screen& screen, const Scenario& s) {
@@ -20,14 +35,17 @@ void draw_start_picture(Screen& screen, const Scenario& s) {
     draw_particle_2(screen, s, -s.vx2, -s.vy2, colour_particle_2);
 }
 
-void draw_approach_paths(Screen& screen, const Scenario& s) {
-    screen.line(-s.vx1, -s.vy1, 0, 0, colour_particle_1);
-    screen.line_to(-s.vx2, -s.vy2, colour_particle_2);
-}
-
-void draw_departure_paths(Screen& screen, const Scenario& s) {
-    screen.line(s.ux1, s.uy1, 0, 0, colour_particle_1);
-    screen.line_to(s.ux2, s.uy2, colour_particle_2);
+void draw_replay_frame(Screen& screen, const Scenario& s, Phase phase, const Centres& erased,
+                       const Centres& drawn, PathLines lines) {
+    const PixelBox changed[] = {
+        draw_particle_1(screen, s, erased.x1, erased.y1, colour_background),
+        draw_particle_2(screen, s, erased.x2, erased.y2, colour_background),
+        draw_particle_1(screen, s, drawn.x1, drawn.y1, colour_particle_1),
+        draw_particle_2(screen, s, drawn.x2, drawn.y2, colour_particle_2),
+    };
+    if (lines == PathLines::whole) return draw_paths_within(screen, s, phase, whole_screen);
+    // Elsewhere the lines are on the screen from earlier frames, and no circle touched them.
+    for (const PixelBox& part : changed) draw_paths_within(screen, s, phase, part);
 }
 
 }  // namespace kolmera
