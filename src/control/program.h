@@ -12,8 +12,9 @@
 //   (control/frame_pacing.h) plays the replay frames due at the real-time pace; or
 //   `resume()` runs to the next pause, for a build that sets its own pace.
 // Read out: `framebuffer()`, 640 x 480 palette indices, turned into colours with
-//   platform/palette.h (platform/pixel_conversion.h for whole regions); `ended()` once Esc
-//   has ended the program, then `exit_status()`.
+//   platform/palette.h (platform/pixel_conversion.h for whole regions); `take_changes()`
+//   says where its pixels changed since the last call, for a build that shows only those;
+//   `ended()` once Esc has ended the program, then `exit_status()`.
 //
 // Allocation: the program allocates when it starts and while a key is dispatched (the
 // routines of the replay and the panel's texts); never in a frame or a clock wait.
@@ -39,6 +40,8 @@ public:
 
     KeyQueue& keys() { return machine_.keys; }
     const Framebuffer& framebuffer() const { return machine_.screen.framebuffer(); }
+    // Where the framebuffer changed since the last call.
+    ChangedRegions take_changes() { return machine_.screen.framebuffer().take_changes(); }
     const Screen& screen() const { return machine_.screen; }
     const Scenario& scenario() const { return machine_.scenario; }
     const Replay& replay() const { return machine_.replay; }

@@ -61,6 +61,22 @@ public:
     bool empty() const {
         return std::all_of(spans_.begin(), spans_.end(), [](const Span& s) { return s.empty(); });
     }
+    // Calls `f(box)` for a few boxes that cover every change: runs of changed bands whose
+    // spans overlap, each run as one box.
+    template <class F>
+    void for_each_box(F f) const {
+        PixelBox run;
+        for (int band = 0; band < bands; ++band) {
+            const PixelBox b = box_of_band(band);
+            if (!run.empty() && !b.empty() && b.left <= run.right + 1 && b.right + 1 >= run.left) {
+                run = {std::min(run.left, b.left), run.top, std::max(run.right, b.right), b.bottom};
+                continue;
+            }
+            if (!run.empty()) f(run);
+            run = b;
+        }
+        if (!run.empty()) f(run);
+    }
 
 private:
     std::array<Span, bands> spans_{};
