@@ -41,8 +41,10 @@ std::vector<Sample> samples_for(int pixels, int whole_scale, int size) {
         Sample& s = samples[static_cast<std::size_t>(i)];
         s.first = a / whole_scale;
         s.second = b / whole_scale;
-        s.weight = s.first == s.second ? 0 : std::min(weight, 256);
-        if (s.weight == 256) s.first = s.second, s.weight = 0;
+        s.weight = std::min(weight, 256);
+        // One picture pixel alone: nothing to blend.
+        if (s.weight == 256) s.first = s.second;
+        if (s.weight == 256 || s.weight == 0 || s.first == s.second) s.second = s.first, s.weight = 0;
     }
     return samples;
 }
