@@ -3,16 +3,14 @@
 namespace kolmera {
 namespace {
 
-// Each path line runs through the origin; the second starts where the first ended. Only
-// their pixels inside `part` are drawn.
-void draw_paths_within(Screen& screen, const Scenario& s, Phase phase, const PixelBox& part) {
-    if (phase == Phase::approach) {
-        screen.line_within(part, -s.vx1, -s.vy1, 0, 0, colour_particle_1);
-        screen.line_within(part, 0, 0, -s.vx2, -s.vy2, colour_particle_2);
-    } else {
-        screen.line_within(part, s.ux1, s.uy1, 0, 0, colour_particle_1);
-        screen.line_within(part, 0, 0, s.ux2, s.uy2, colour_particle_2);
-    }
+// Each path line runs through the origin, from the particle's start (approach) or to its
+// end (departure); the second starts where the first ended.
+struct PathEnds {
+    float x1, y1, x2, y2;
+};
+PathEnds path_ends(const Scenario& s, Phase phase) {
+    if (phase == Phase::approach) return {-s.vx1, -s.vy1, -s.vx2, -s.vy2};
+    return {s.ux1, s.uy1, s.ux2, s.uy2};
 }
 
 }  // namespace
@@ -43,9 +41,17 @@ void draw_replay_frame(Screen& screen, const Scenario& s, Phase phase, const Cen
         draw_particle_1(screen, s, drawn.x1, drawn.y1, colour_particle_1),
         draw_particle_2(screen, s, drawn.x2, drawn.y2, colour_particle_2),
     };
-    if (lines == PathLines::whole) return draw_paths_within(screen, s, phase, whole_screen);
+    const PathEnds e = path_ends(s, phase);
+    if (lines == PathLines::whole) {
+        screen.line(e.x1, e.y1, 0, 0, colour_particle_1);
+        screen.line(0, 0, e.x2, e.y2, colour_particle_2);
+        return;
+    }
     // Elsewhere the lines are on the screen from earlier frames, and no circle touched them.
-    for (const PixelBox& part : changed) draw_paths_within(screen, s, phase, part);
+    for (const PixelBox& part : changed) {
+        screen.line_within(part, e.x1, e.y1, 0, 0, colour_particle_1);
+        screen.line_within(part, 0, 0, e.x2, e.y2, colour_particle_2);
+    }
 }
 
 }  // namespace kolmera

@@ -119,12 +119,12 @@ PixelBox draw_circle(Framebuffer& fb, double cx, double cy, double radius, int c
     return box;
 }
 
-void draw_line(Framebuffer& fb, double x0, double y0, double x1, double y1, int colour) {
-    draw_line_within(fb, whole_screen, x0, y0, x1, y1, colour);
-}
+namespace {
 
-void draw_line_within(Framebuffer& fb, const PixelBox& part, double x0, double y0, double x1,
-                      double y1, int colour) {
+enum class Marking { box, none };
+
+void line_in(Framebuffer& fb, const PixelBox& part, double x0, double y0, double x1, double y1,
+             int colour, Marking marking) {
     if (part.empty()) return;
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
         return;
@@ -141,7 +141,7 @@ void draw_line_within(Framebuffer& fb, const PixelBox& part, double x0, double y
     const std::int64_t sx = X1 >= X0 ? 1 : -1, sy = Y1 >= Y0 ? 1 : -1;
     const PixelBox box = within(part, X0, Y0, X1, Y1);
     if (box.empty()) return;
-    fb.changes.mark(box);
+    if (marking == Marking::box) fb.changes.mark(box);
 
     if (adx >= ady) {
         if (adx == 0) return plot(fb, box, X0, Y0, colour);
@@ -151,6 +151,17 @@ void draw_line_within(Framebuffer& fb, const PixelBox& part, double x0, double y
         step_line(Y0, sy, ady, X0, sx, adx, box.top, box.bottom,
                   [&](std::int64_t y, std::int64_t x) { plot(fb, box, x, y, colour); });
     }
+}
+
+}  // namespace
+
+void draw_line(Framebuffer& fb, double x0, double y0, double x1, double y1, int colour) {
+    line_in(fb, whole_screen, x0, y0, x1, y1, colour, Marking::box);
+}
+
+void draw_line_within(Framebuffer& fb, const PixelBox& part, double x0, double y0, double x1,
+                      double y1, int colour) {
+    line_in(fb, part, x0, y0, x1, y1, colour, Marking::none);
 }
 
 }  // namespace kolmera

@@ -5,7 +5,7 @@
 //
 // The pixels a shape sets on the screen are exactly those it would set on an unbounded
 // screen; none outside are touched. Each shape marks its box on the screen in the
-// framebuffer's record of changes, once.
+// framebuffer's record of changes, once (but see draw_line_within).
 #pragma once
 
 #include <cmath>
@@ -24,7 +24,8 @@ PixelBox draw_circle(Framebuffer& fb, double cx, double cy, double radius, int c
 // (Bresenham). A line with a NaN or infinite end draws nothing.
 void draw_line(Framebuffer& fb, double x0, double y0, double x1, double y1, int colour);
 // The same line's pixels that lie in `part`, a box on the screen; the others stay as they
-// are. The time it takes grows with the size of `part`, not with the line's length.
+// are. The time it takes grows with the size of `part`, not with the line's length. It
+// marks nothing: `part` is a box the caller has marked (a circle's just drawn).
 void draw_line_within(Framebuffer& fb, const PixelBox& part, double x0, double y0, double x1,
                       double y1, int colour);
 

@@ -86,7 +86,8 @@ PixelBox Screen::circle(float x, float y, float radius, int colour) {
 }
 
 void Screen::line(float x1, float y1, float x2, float y2, int colour) {
-    line_within(whole_screen, x1, y1, x2, y2, colour);
+    draw_line(fb_, column_of(x1), row_of(y1), column_of(x2), row_of(y2), colour);
+    current_x_ = x2, current_y_ = y2;
 }
 
 void Screen::line_within(const PixelBox& part, float x1, float y1, float x2, float y2, int colour) {

@@ -38,7 +38,8 @@ public:
     // The end becomes the current point.
     void line(float x1, float y1, float x2, float y2, int colour);
     void line_to(float x2, float y2, int colour);  // from the current point
-    // Only the line's pixels inside `part`, a box on the screen.
+    // Only the line's pixels inside `part`, a box on the screen that is marked as changed
+    // already (see draw_line_within).
     void line_within(const PixelBox& part, float x1, float y1, float x2, float y2, int colour);
 
     // Where a world point lands, in pixels before rounding.
