@@ -16,9 +16,8 @@
 //   has ended the program, then `exit_status()`.
 //
 // Allocation: the program allocates when it is made, the frames of its routines the first
-// time each runs (kept for reuse afterwards), and the
-// panel's texts at every restart (8 small strings); never in a frame, a phase, a resume or
-// a clock wait.
+// time each runs (kept for reuse afterwards), and the panel's texts at every restart (8
+// small strings); never in a frame, a phase, a resume or a clock wait.
 #pragma once
 
 #include "control/machine.h"
