@@ -16,8 +16,9 @@
 //   says where its pixels changed since the last call, for a build that shows only those;
 //   `ended()` once Esc has ended the program, then `exit_status()`.
 //
-// Allocation: the program allocates when it starts and while a key is dispatched (the
-// routines of the replay and the panel's texts); never in a frame or a clock wait.
+// Allocation: the program allocates when it is made, the frames of its routines the first
+// time each runs (kept for reuse afterwards), and the panel's texts at every restart (8
+// small strings); never in a frame, a phase, a resume or a clock wait.
 #pragma once
 
 #include "control/machine.h"
