@@ -23,8 +23,9 @@ struct PixelBox {
 };
 
 // Where pixels changed: for each band of eight rows, the columns from the leftmost to the
-// rightmost pixel written in it. (Eight-row bands with a column span each cost the same to
-// mark as whole bands and leave a tenth of the pixels to convert; see bench/README.md.)
+// rightmost pixel written in it. (A span per band costs a few instructions more to mark
+// than a flag per band and leaves 3 to 35 times fewer pixels to convert and send at each
+// refresh; see bench/README.md.)
 class ChangedRegions {
 public:
     static constexpr int band_height = 8;

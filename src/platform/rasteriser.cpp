@@ -10,9 +10,9 @@ namespace {
 constexpr int last_column = Framebuffer::width - 1;
 constexpr int last_row = Framebuffer::height - 1;
 
-// Sets the pixel if it lies in `box`, which lies on the screen and has been marked.
-void plot(Framebuffer& fb, const PixelBox& box, std::int64_t x, std::int64_t y, int colour) {
-    if (x < box.left || x > box.right || y < box.top || y > box.bottom) return;
+// Sets the pixel if it lies on the screen; its shape's box has been marked.
+void plot(Framebuffer& fb, std::int64_t x, std::int64_t y, int colour) {
+    if (x < 0 || x > last_column || y < 0 || y > last_row) return;
     fb.set_in_marked_box(static_cast<int>(x), static_cast<int>(y), colour);
 }
 
@@ -100,14 +100,14 @@ PixelBox draw_circle(Framebuffer& fb, double cx, double cy, double radius, int c
     const auto X = static_cast<std::int64_t>(x), Y = static_cast<std::int64_t>(y);
     std::int64_t dx = 0, dy = static_cast<std::int64_t>(r), d = 1 - dy;
     while (dx <= dy) {
-        plot(fb, box, X + dx, Y + dy, colour);
-        plot(fb, box, X - dx, Y + dy, colour);
-        plot(fb, box, X + dx, Y - dy, colour);
-        plot(fb, box, X - dx, Y - dy, colour);
-        plot(fb, box, X + dy, Y + dx, colour);
-        plot(fb, box, X - dy, Y + dx, colour);
-        plot(fb, box, X + dy, Y - dx, colour);
-        plot(fb, box, X - dy, Y - dx, colour);
+        plot(fb, X + dx, Y + dy, colour);
+        plot(fb, X - dx, Y + dy, colour);
+        plot(fb, X + dx, Y - dy, colour);
+        plot(fb, X - dx, Y - dy, colour);
+        plot(fb, X + dy, Y + dx, colour);
+        plot(fb, X - dy, Y + dx, colour);
+        plot(fb, X + dy, Y - dx, colour);
+        plot(fb, X - dy, Y - dx, colour);
         if (d < 0) {
             d += 2 * dx + 3;
         } else {
@@ -143,13 +143,18 @@ void line_in(Framebuffer& fb, const PixelBox& part, double x0, double y0, double
     if (box.empty()) return;
     if (marking == Marking::box) fb.changes.mark(box);
 
+    // The steps visit only the box's columns (rows); each pixel is checked against its rows
+    // (columns).
+    const std::int64_t top = box.top, bottom = box.bottom, left = box.left, right = box.right;
     if (adx >= ady) {
-        if (adx == 0) return plot(fb, box, X0, Y0, colour);
-        step_line(X0, sx, adx, Y0, sy, ady, box.left, box.right,
-                  [&](std::int64_t x, std::int64_t y) { plot(fb, box, x, y, colour); });
+        if (adx == 0) return fb.set_in_marked_box(static_cast<int>(X0), static_cast<int>(Y0), colour);
+        step_line(X0, sx, adx, Y0, sy, ady, left, right, [&](std::int64_t x, std::int64_t y) {
+            if (y >= top && y <= bottom) fb.set_in_marked_box(static_cast<int>(x), static_cast<int>(y), colour);
+        });
     } else {
-        step_line(Y0, sy, ady, X0, sx, adx, box.top, box.bottom,
-                  [&](std::int64_t y, std::int64_t x) { plot(fb, box, x, y, colour); });
+        step_line(Y0, sy, ady, X0, sx, adx, top, bottom, [&](std::int64_t y, std::int64_t x) {
+            if (x >= left && x <= right) fb.set_in_marked_box(static_cast<int>(x), static_cast<int>(y), colour);
+        });
     }
 }
 
