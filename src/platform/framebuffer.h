@@ -52,7 +52,6 @@ public:
     }
     void mark_all() { spans_.fill(Span{0, width - 1}); }
 
-    const Span& band(int index) const { return spans_[index]; }
     // The band's changed pixels as a box; empty when none changed.
     PixelBox box_of_band(int index) const {
         const Span& s = spans_[index];
