@@ -1,6 +1,7 @@
 // Showing the window without waiting for ever. SDL waits for the X server to report the
 // window mapped, and a window manager that has only just started can lose the request:
-// then that wait never ends. The program asks for the map itself and waits a bounded time.
+// then that wait never ends. The program asks for the map itself, again and again, and
+// waits a bounded time.
 #pragma once
 
 #include <SDL.h>
