@@ -76,7 +76,7 @@ void DesktopWindow::toggle_full_screen() {
     if (managed_) {
         SDL_SetWindowFullscreen(window_, full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     } else {
-        SDL_SetWindowBordered(window_, full_screen_ ? SDL_FALSE : SDL_TRUE);
+        // Without a window manager no window has a frame: only its place changes.
         place_unmanaged_window(window_, full_screen_, window_width_, window_height_);
     }
     SDL_ShowCursor(full_screen_ ? SDL_DISABLE : SDL_ENABLE);
