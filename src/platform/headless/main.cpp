@@ -10,6 +10,7 @@
 #include "platform/headless/snapshot_options.h"
 #include "platform/headless/snapshot_run.h"
 #include "platform/local_time.h"
+#include "platform/program_options.h"
 
 using namespace kolmera;
 
@@ -38,12 +39,16 @@ int main(int argc, char** argv) {
         std::fputs(snapshot_usage, stdout);
         return 0;
     }
+    if (parsed.version) {
+        std::printf("kolmera-snapshot %s\n", kolmera_version);
+        return 0;
+    }
     if (!parsed.options) {
         std::fprintf(stderr, "kolmera-snapshot: %s\n%s", parsed.error.c_str(), snapshot_usage);
         return 2;
     }
     const SnapshotOptions& options = *parsed.options;
-    HeadlessProgram run(options.clock.value_or(clock_now()), options.second_build);
+    HeadlessProgram run(options.clock.value_or(clock_now()), options.second_build, options.keys);
     run_snapshot(run, options);
     const Machine& machine = run.machine();
 
