@@ -1,5 +1,7 @@
 #include "platform/program_options.h"
 
+#include <cstdio>
+
 namespace kolmera {
 
 const char* const kolmera_version = KOLMERA_VERSION;
@@ -56,6 +58,23 @@ std::string program_usage(std::string_view program, bool second_build) {
            "  The first key ends the intro screen; when the list ends while the intro screen\n"
            "  waits, it waits for you. On its way out the program prints on stderr the command\n"
            "  that opens the scenario on the screen again.\n";
+}
+
+std::optional<int> answer_options(const ProgramOptions& options, std::string_view program,
+                                  bool second_build) {
+    const std::string name(program);
+    if (options.help) {
+        std::fputs(program_usage(program, second_build).c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s %s\n", name.c_str(), kolmera_version);
+        return 0;
+    }
+    if (options.error.empty()) return std::nullopt;
+    std::fprintf(stderr, "%s: %s\n%s", name.c_str(), options.error.c_str(),
+                 program_usage(program, second_build).c_str());
+    return 2;
 }
 
 }  // namespace kolmera

@@ -27,6 +27,11 @@ ProgramOptions parse_program_options(const std::vector<std::string>& args, bool 
 // The usage of `program`, the first build's (`kolmera`) or the second's (`kolmera-term`).
 std::string program_usage(std::string_view program, bool second_build);
 
+// What a program does with its options before it starts: prints the usage or the version
+// (exit status 0), or the error and the usage (status 2) on stderr. Nothing when it starts.
+std::optional<int> answer_options(const ProgramOptions& options, std::string_view program,
+                                  bool second_build);
+
 // The part of a command line the scenario takes, read one option at a time: when args[i]
 // is `--clock` or `--keys`, takes it and its value (leaving i at the value) and returns
 // true, with `error` naming what is wrong with it, if anything. The key list is kept as
