@@ -5,6 +5,8 @@
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Warnings are errors where the code is checked: `make test` (and so CI) turns this on.
+WERROR ?= OFF
 
 .PHONY: all deps configure build test run install deb clean web web-test-tools web-figures term term-figures
 .PHONY: sanitize-build soak fuzz bench
@@ -15,11 +17,12 @@ deps:
 	@tools/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLMERA_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+test: WERROR = ON
 test: build web web-test-tools sanitize-build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
@@ -34,7 +37,7 @@ EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
 web: deps
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_CMAKE) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-	  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG" >/dev/null
+	  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG" -DKOLMERA_WERROR=$(WERROR) >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_CMAKE) -j $(JOBS)
 	@cmake -E copy_if_different $(WEB_CMAKE)/page/kolmera.html $(BUILD)/web/kolmera.html
 
@@ -77,7 +80,7 @@ FUZZ_SECONDS ?= 600
 
 sanitize-build: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_COMPILER=clang++ -DKOLMERA_SANITIZE=ON >/dev/null
+		-DCMAKE_CXX_COMPILER=clang++ -DKOLMERA_SANITIZE=ON -DKOLMERA_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 soak: sanitize-build
@@ -86,7 +89,7 @@ soak: sanitize-build
 fuzz: sanitize-build
 	@mkdir -p $(SANITIZE_BUILD)/fuzz-corpus
 	@$(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/kolmera-fuzz -max_total_time=$(FUZZ_SECONDS) \
-		-max_len=1024 -len_control=10 -timeout=60 -dict=fuzz/keys.dict \
+		-max_len=1024 -len_control=10 -timeout=60 -dict=$(SANITIZE_BUILD)/fuzz/keys.dict \
 		-artifact_prefix=$(SANITIZE_BUILD)/ -print_final_stats=1 $(SANITIZE_BUILD)/fuzz-corpus
 	@mkdir -p $(SANITIZE_BUILD)/fuzz-corpus-options $(SANITIZE_BUILD)/fuzz-corpus-key-decoder
 	@$(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/kolmera-fuzz-options -max_total_time=$(FUZZ_SECONDS) \

@@ -104,11 +104,17 @@ TEST(Panel, RowsAfterStartUpAndAfterKeys) {
         std::string expected = c.text;
         expected.resize(80, ' ');
         // Rows 1 and 2 may be crossed by the picture; compare the text cells only.
+        // A line or a circle crosses a few cells of a row, never most of it.
         const std::string got = screen_row(*m, c.row);
+        int graphics_cells = 0;
         for (int i = 0; i < 80; ++i) {
-            if (got[i] == '?') continue;
+            if (got[i] == '?') {
+                ++graphics_cells;
+                continue;
+            }
             EXPECT_EQ(got[i], expected[i]) << c.keys << " row " << c.row << " column " << i + 1;
         }
+        EXPECT_LE(graphics_cells, 20) << c.keys << " row " << c.row << ": " << got;
         EXPECT_EQ(m->screen.cursor_row(), 29);
         EXPECT_EQ(m->screen.cursor_column(), 1);
         EXPECT_EQ(m->screen.text_colour(), 10);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "case_names.h"
 #include "headless_run.h"
 
 namespace kolmera {
@@ -31,7 +32,8 @@ TEST_P(FramesPerPhase, FollowFromTheAccumulatedStep) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, FramesPerPhase,
                          testing::Values(PhaseLength{"enter", 5001}, PhaseLength{"enter,+*16", 1001},
-                                         PhaseLength{"enter,-*3", 19998}));
+                                         PhaseLength{"enter,-*3", 19998}),
+                         [](const auto& info) { return test::case_name(info.param.keys); });
 
 TEST(ReplayCycle, RepeatsApproachAndDepartureWithoutReprintingThePanel) {
     Driver d;

@@ -21,9 +21,10 @@
 //   scenario_address of platform/scenario_options.h write them out), and
 //   `way_back_changes()`, which counts up whenever they change.
 //
-// Allocation: the program allocates when it starts and while a key is dispatched (the
-// routines of the replay, the panel's texts, the record of keys); never in a frame or a
-// clock wait.
+// Allocation: the program allocates when it is made, the frames of its routines the first
+// time each runs (kept for reuse afterwards), the panel's texts at every restart (8 small
+// strings) and, now and then at a restart that a key's change led to, room for the record
+// of keys; never in a frame, a phase, a resume or a clock wait.
 #pragma once
 
 #include <cstddef>

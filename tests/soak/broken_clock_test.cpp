@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "case_names.h"
 #include "platform/headless/headless_program.h"
 #include "platform/random_source.h"
 
@@ -48,7 +49,8 @@ TEST_P(IntroWithABrokenClock, PausesAndTakesItsKey) {
 INSTANTIATE_TEST_SUITE_P(Readings, IntroWithABrokenClock,
                          testing::Values(std::numeric_limits<float>::quiet_NaN(),
                                          std::numeric_limits<float>::infinity(),
-                                         -std::numeric_limits<float>::infinity()));
+                                         -std::numeric_limits<float>::infinity()),
+                         [](const auto& info) { return test::case_name(info.param); });
 
 }  // namespace
 }  // namespace kolmera
