@@ -47,15 +47,17 @@ void write_all(int fd, const char* bytes, std::size_t left) {
     }
 }
 
+void write_all(int fd, const char* text) { write_all(fd, text, std::strlen(text)); }
+
 // Both only call functions that are safe in a signal handler.
 void hand_back() {
-    write_all(handover.output, TerminalSession::hand_back_bytes, std::strlen(TerminalSession::hand_back_bytes));
+    write_all(handover.output, TerminalSession::hand_back_bytes);
     tcsetattr(handover.input, TCSAFLUSH, &handover.found);  // keys typed after the end go nowhere
 }
 
 void take_over() {
     tcsetattr(handover.input, TCSANOW, &handover.raw);
-    write_all(handover.output, TerminalSession::take_over_bytes, std::strlen(TerminalSession::take_over_bytes));
+    write_all(handover.output, TerminalSession::take_over_bytes);
 }
 
 void set_handler(int signal_number, void (*handler)(int)) {

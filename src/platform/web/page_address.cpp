@@ -26,8 +26,9 @@ EM_JS(void, address_set_up_copy, (), {
         return;
     }
     copy.addEventListener("click", () => {
-        navigator.clipboard.writeText(location.href).then(() => { copy.textContent = "Gekopieerd"; },
-                                                          () => { copy.textContent = "Kopi\u00EBren lukt niet"; });
+        navigator.clipboard.writeText(location.href).then(
+            () => { copy.textContent = "Gekopieerd"; },
+            () => { copy.textContent = "Kopi\u00EBren lukt niet"; });
     });
 });
 
