@@ -1,12 +1,14 @@
 #include "platform/headless/snapshot_run.h"
 
-#include "platform/headless/headless_program.h"
-
 namespace kolmera {
 
 void run_snapshot(Machine& m, const SnapshotOptions& options, float start_clock) {
-    using Stop = SnapshotOptions::Stop;
     HeadlessProgram run(m, start_clock, options.second_build);
+    run_snapshot(run, m, options);
+}
+
+void run_snapshot(HeadlessProgram& run, Machine& m, const SnapshotOptions& options) {
+    using Stop = SnapshotOptions::Stop;
     const Program& program = run.program();
 
     std::size_t typed = 0;
