@@ -4,6 +4,8 @@
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Warnings are errors where the code is checked: `make test` (and so CI) turns this on.
+WERROR ?= OFF
 
 .PHONY: all deps configure build test run install deb clean web web-test-tools web-figures term term-figures
 .PHONY: sanitize-build soak fuzz bench
@@ -14,11 +16,12 @@ deps:
 	@tools/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLMERA_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+test: WERROR = ON
 test: build web web-test-tools sanitize-build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
@@ -33,7 +36,7 @@ EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
 web: deps
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_CMAKE) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-	  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG" >/dev/null
+	  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG" -DKOLMERA_WERROR=$(WERROR) >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_CMAKE) -j $(JOBS)
 	@cmake -E copy_if_different $(WEB_CMAKE)/page/kolmera.html $(BUILD)/web/kolmera.html
 
@@ -76,7 +79,7 @@ FUZZ_SECONDS ?= 600
 
 sanitize-build: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_COMPILER=clang++ -DKOLMERA_SANITIZE=ON >/dev/null
+		-DCMAKE_CXX_COMPILER=clang++ -DKOLMERA_SANITIZE=ON -DKOLMERA_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 soak: sanitize-build

@@ -4,31 +4,22 @@
 
 namespace kolmera::bench {
 
-BenchProgram::BenchProgram(float clock)
-    : machine_(std::make_unique<Machine>()), run_(*machine_, clock) {
-    machine_->keys.push(keys::enter);
-    while (run_.step() != Pause::restarted) {}
+std::unique_ptr<HeadlessProgram> started_program() {
+    auto program = std::make_unique<HeadlessProgram>(noon);
+    program->start();
+    return program;
 }
 
-void BenchProgram::press(Key key, int times) {
-    for (int i = 0; i < times; ++i) {
-        machine_->keys.push(key);
-        Pause pause;
-        do pause = run_.step();
-        while (pause != Pause::restarted && pause != Pause::resumed);
-    }
+void press(HeadlessProgram& program, Key key, int times) {
+    for (int i = 0; i < times; ++i) program.press(key);
 }
 
-void BenchProgram::place_particle_2(float distance) {
-    Scenario& s = machine_->scenario;
+void place_particle_2(HeadlessProgram& program, float distance) {
+    Scenario& s = program.machine().scenario;
     s.v2 = distance;
     apply_velocity_rule(s);
-    press(keys::down);
-    press(keys::up);
-}
-
-void BenchProgram::play_frame() {
-    while (run_.step() != Pause::frame) {}
+    program.press(keys::down);
+    program.press(keys::up);
 }
 
 }  // namespace kolmera::bench

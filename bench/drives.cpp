@@ -4,12 +4,12 @@ namespace kolmera::bench {
 namespace {
 
 constexpr Drive all[] = {
-    {"start", [](BenchProgram&) {}},
-    {"fast", [](BenchProgram& p) { p.press(keys::right, 180); }},
-    {"heavy", [](BenchProgram& p) { p.press(Key('3'), 48); }},
-    {"light", [](BenchProgram& p) { p.press(Key('1'), 48); }},
-    {"away_1e5", [](BenchProgram& p) { p.place_particle_2(1e5f); }},
-    {"away_1e8", [](BenchProgram& p) { p.place_particle_2(1e8f); }},
+    {"start", [](HeadlessProgram&) {}},
+    {"fast", [](HeadlessProgram& p) { press(p, keys::right, 180); }},
+    {"heavy", [](HeadlessProgram& p) { press(p, Key('3'), 48); }},
+    {"light", [](HeadlessProgram& p) { press(p, Key('1'), 48); }},
+    {"away_1e5", [](HeadlessProgram& p) { place_particle_2(p, 1e5f); }},
+    {"away_1e8", [](HeadlessProgram& p) { place_particle_2(p, 1e8f); }},
 };
 
 }  // namespace

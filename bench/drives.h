@@ -11,7 +11,7 @@ namespace kolmera::bench {
 
 struct Drive {
     const char* name;
-    void (*drive)(BenchProgram&);
+    void (*drive)(HeadlessProgram&);
 };
 
 std::span<const Drive> drives();

@@ -11,9 +11,9 @@ int main(int argc, char** argv) {
     using namespace kolmera::bench;
     for (const Drive& drive : drives()) {
         if (argc != 3 || std::strcmp(argv[1], drive.name) != 0) continue;
-        BenchProgram program;
-        drive.drive(program);
-        for (long n = std::atol(argv[2]); n > 0; --n) program.play_frame();
+        const auto program = started_program();
+        drive.drive(*program);
+        program->run_frames(std::atol(argv[2]));
         return 0;
     }
     std::fputs("usage: kolmera-frames DRIVE FRAMES, DRIVE one of:", stderr);

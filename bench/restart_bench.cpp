@@ -1,9 +1,11 @@
-// The cost of a restart and of its parts: clearing the screen, the status panel (which
-// clears first), the start picture and the momentum diagram; and a restart the way a key
-// causes it, from the frame that polls the key to the restart drawn.
+// The cost of a restart and of its parts: the program's own restart point (outcome, panel,
+// start picture, momentum diagram), clearing the screen, the status panel (which clears
+// first), the start picture and the momentum diagram; and a restart the way a key causes
+// it, from the frame that polls the key to the restart drawn.
 #include <benchmark/benchmark.h>
 
 #include "bench_program.h"
+#include "control/replay_cycle.h"
 #include "display/momentum_diagram.h"
 #include "display/scene.h"
 #include "display/status_panel.h"
@@ -12,20 +14,14 @@ namespace kolmera::bench {
 namespace {
 
 void drawing(benchmark::State& state, void (*draw)(Machine&)) {
-    BenchProgram program;
+    const auto program = started_program();
     for (auto _ : state) {
-        draw(program.m());
+        draw(program->machine());
         benchmark::ClobberMemory();
     }
 }
 
-// The restart point's steps, in its order.
-BENCHMARK_CAPTURE(drawing, restart, [](Machine& m) {
-    compute_outcome(m.scenario);
-    print_status_panel(m.screen, m.scenario);
-    draw_start_picture(m.screen, m.scenario);
-    draw_momentum_diagram(m.screen, m.scenario);
-});
+BENCHMARK_CAPTURE(drawing, restart, restart_point);
 BENCHMARK_CAPTURE(drawing, clear_screen, [](Machine& m) { m.screen.clear(); });
 BENCHMARK_CAPTURE(drawing, status_panel,
                   [](Machine& m) { print_status_panel(m.screen, m.scenario); });
@@ -36,10 +32,10 @@ BENCHMARK_CAPTURE(drawing, momentum_diagram,
 
 // "2" and "5" in turn: e steps down and up again, every press a restart.
 void restart_by_key(benchmark::State& state) {
-    BenchProgram program;
+    const auto program = started_program();
     bool down = true;
     for (auto _ : state) {
-        program.press(down ? Key('2') : Key('5'));
+        program->press(down ? Key('2') : Key('5'));
         down = !down;
     }
 }

@@ -26,9 +26,9 @@ void panel_row(benchmark::State& state) {
 BENCHMARK(panel_row);
 
 void intro_page(benchmark::State& state) {
-    BenchProgram program;
+    const auto program = started_program();
     for (auto _ : state) {
-        print_intro_page(program.m().screen);
+        print_intro_page(program->machine().screen);
         benchmark::ClobberMemory();
     }
 }

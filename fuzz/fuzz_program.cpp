@@ -89,8 +89,8 @@ public:
         const std::uint8_t header = byte();
         const bool second_build = header & 1;
         clock_.set_hundredths(start_hundredths(header >> 1));
-        FirstBuildRandom first;
-        SecondBuildRandom second;
+        SplitMix64Random first;
+        Lcg64Random second;
         RandomSource& random = second_build ? static_cast<RandomSource&>(second) : first;
         soak::CheckedProgram program(clock_, random, 16);
         program_ = &program;

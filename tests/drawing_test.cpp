@@ -104,11 +104,17 @@ TEST(Panel, RowsAfterStartUpAndAfterKeys) {
         std::string expected = c.text;
         expected.resize(80, ' ');
         // Rows 1 and 2 may be crossed by the picture; compare the text cells only.
+        // A line or a circle crosses a few cells of a row, never most of it.
         const std::string got = screen_row(*m, c.row);
+        int graphics_cells = 0;
         for (int i = 0; i < 80; ++i) {
-            if (got[i] == '?') continue;
+            if (got[i] == '?') {
+                ++graphics_cells;
+                continue;
+            }
             EXPECT_EQ(got[i], expected[i]) << c.keys << " row " << c.row << " column " << i + 1;
         }
+        EXPECT_LE(graphics_cells, 20) << c.keys << " row " << c.row << ": " << got;
         EXPECT_EQ(m->screen.cursor_row(), 29);
         EXPECT_EQ(m->screen.cursor_column(), 1);
         EXPECT_EQ(m->screen.text_colour(), 10);
@@ -202,20 +208,20 @@ TEST(Extremes, KeysDrivenToTheEndsStillDrawInBoundedWork) {
     }
     // Frame by frame, the work stays that of a few small circles and two lines.
     test::Driver d;
-    d.start();
+    ASSERT_TRUE(d.start());
     for (int i = 0; i < 180; ++i) {
-        d.m().keys.push(keys::right);
-        d.run_until(Pause::restarted);
+        d.machine().keys.push(keys::right);
+        ASSERT_TRUE(d.run_until(Pause::restarted));
     }
     for (int i = 0; i < 48; ++i) {
-        d.m().keys.push(Key('3'));
-        d.run_until(Pause::restarted);
+        d.machine().keys.push(Key('3'));
+        ASSERT_TRUE(d.run_until(Pause::restarted));
     }
     std::uint64_t most = 0;
     for (int i = 0; i < 12000; ++i) {
-        const std::uint64_t before = d.m().screen.framebuffer().pixels_written;
+        const std::uint64_t before = d.machine().screen.framebuffer().pixels_written;
         if (d.step() != Pause::frame) continue;
-        most = std::max(most, d.m().screen.framebuffer().pixels_written - before);
+        most = std::max(most, d.machine().screen.framebuffer().pixels_written - before);
     }
     EXPECT_LT(most, 2000u);
 }

@@ -13,26 +13,26 @@ double seconds_of(long ticks) { return ticks / clock_ticks_per_second; }
 
 TEST(IntroScreen, NeverEndsBeforeHalfASecondEvenWithAKeyWaiting) {
     Driver d;
-    d.m().keys.push(Key('a'));
-    d.run_until(Pause::restarted);
+    d.machine().keys.push(Key('a'));
+    ASSERT_TRUE(d.run_until(Pause::restarted));
     EXPECT_GE(seconds_of(d.ticks()), 0.5);
     EXPECT_LT(seconds_of(d.ticks()), 0.6);
 }
 
 TEST(IntroScreen, TakesExactlyOneKeyAndLeavesTheRest) {
     Driver d;
-    for (Key k : {keys::left, Key('3'), Key('3')}) d.m().keys.push(k);  // an arrow ends it too
-    d.run_until(Pause::restarted);
-    EXPECT_EQ(d.m().keys.size(), 2);
-    EXPECT_EQ(d.m().scenario.v2level, 1.0f) << "the intro's key is used up";
+    for (Key k : {keys::left, Key('3'), Key('3')}) d.machine().keys.push(k);  // an arrow ends it too
+    ASSERT_TRUE(d.run_until(Pause::restarted));
+    EXPECT_EQ(d.machine().keys.size(), 2);
+    EXPECT_EQ(d.machine().scenario.v2level, 1.0f) << "the intro's key is used up";
 }
 
 TEST(IntroScreen, AKeyTypedDuringTheWaitIsTakenAtTheEndOfTheHalfSecond) {
     Driver d;
     for (int i = 0; i < 12; ++i) d.step();  // past the first half second, into the second
     const long typed_at = d.ticks();
-    d.m().keys.push(Key('z'));
-    d.run_until(Pause::restarted);
+    d.machine().keys.push(Key('z'));
+    ASSERT_TRUE(d.run_until(Pause::restarted));
     EXPECT_GT(d.ticks(), typed_at);
     EXPECT_LE(seconds_of(d.ticks()), 1.1);
     EXPECT_GE(seconds_of(d.ticks()), 1.0);
@@ -41,7 +41,7 @@ TEST(IntroScreen, AKeyTypedDuringTheWaitIsTakenAtTheEndOfTheHalfSecond) {
 TEST(IntroScreen, EndsAfterHalfASecondAlsoAcrossMidnight) {
     for (float start : {86399.7f, 86399.9f, 86399.99f}) {
         Driver d(start);
-        d.m().keys.push(Key('a'));
+        d.machine().keys.push(Key('a'));
         EXPECT_TRUE(d.run_until(Pause::restarted, 100)) << start;
         EXPECT_LT(seconds_of(d.ticks()), 0.6) << start;
     }
@@ -49,7 +49,7 @@ TEST(IntroScreen, EndsAfterHalfASecondAlsoAcrossMidnight) {
 
 TEST(IntroScreen, PromptAlternatesLightCyanAndMagentaInPlace) {
     Driver d;
-    auto prompt_cell = [&] { return read_cell(d.m().screen.framebuffer(), 27, 28); };
+    auto prompt_cell = [&] { return read_cell(d.machine().screen.framebuffer(), 27, 28); };
     d.step();
     EXPECT_EQ(prompt_cell().character, '-');
     EXPECT_EQ(prompt_cell().colour, 11);
@@ -62,10 +62,10 @@ TEST(IntroScreen, PromptAlternatesLightCyanAndMagentaInPlace) {
 
 TEST(IntroScreen, EscEndsTheProgram) {
     Driver d;
-    d.m().keys.push(keys::esc);
+    d.machine().keys.push(keys::esc);
     EXPECT_FALSE(d.run_until(Pause::restarted, 100));
-    EXPECT_TRUE(d.program.ended());
-    EXPECT_EQ(d.program.exit_status(), 0);
+    EXPECT_TRUE(d.program().ended());
+    EXPECT_EQ(d.program().exit_status(), 0);
 }
 
 TEST(IntroScreen, PageTextStandsWhereItShould) {
@@ -93,17 +93,17 @@ TEST(IntroScreen, PageTextStandsWhereItShould) {
     for (const auto& r : rows) {
         std::string expected = r.text;
         expected.resize(80, ' ');
-        EXPECT_EQ(test::screen_row(d.m(), r.row), expected) << "row " << r.row;
+        EXPECT_EQ(test::screen_row(d.machine(), r.row), expected) << "row " << r.row;
     }
     for (int row : {1, 2, 3, 4, 5, 7, 12, 14, 22, 23, 25, 26, 28, 29, 30})
-        EXPECT_EQ(test::screen_row(d.m(), row), std::string(80, ' ')) << "row " << row;
-    const std::string credits = test::screen_row(d.m(), 24);
+        EXPECT_EQ(test::screen_row(d.machine(), row), std::string(80, ' ')) << "row " << row;
+    const std::string credits = test::screen_row(d.machine(), 24);
     EXPECT_EQ(credits.substr(0, 26), std::string(26, ' '));
     EXPECT_NE(credits[26], ' ');
-    EXPECT_EQ(read_cell(d.m().screen.framebuffer(), 24, 27).colour, 14);
-    EXPECT_EQ(read_cell(d.m().screen.framebuffer(), 6, 30).colour, 11);
-    EXPECT_EQ(read_cell(d.m().screen.framebuffer(), 8, 4).colour, 3);
-    EXPECT_EQ(read_cell(d.m().screen.framebuffer(), 13, 4).colour, 10);
+    EXPECT_EQ(read_cell(d.machine().screen.framebuffer(), 24, 27).colour, 14);
+    EXPECT_EQ(read_cell(d.machine().screen.framebuffer(), 6, 30).colour, 11);
+    EXPECT_EQ(read_cell(d.machine().screen.framebuffer(), 8, 4).colour, 3);
+    EXPECT_EQ(read_cell(d.machine().screen.framebuffer(), 13, 4).colour, 10);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <vector>
 
 #include "control/key_dispatch.h"
@@ -35,6 +36,8 @@ struct LimitCase {
     Key key;
     int accepted;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyLimits : public testing::TestWithParam<LimitCase> {};
 

@@ -93,7 +93,7 @@ TEST(Positions, ApproachEndsAtTheOriginAndDepartureStartsThere) {
 
 TEST(StartScenario, ComesFromTheFirstThreeRandomNumbersInRange) {
     for (float clock : {0.0f, 0.05f, 43200.0f, 86399.99f}) {
-        FirstBuildRandom random;
+        SplitMix64Random random;
         random.seed(clock);
         Scenario s;
         s.pi = single_precision_pi();
@@ -110,8 +110,8 @@ TEST(StartScenario, ComesFromTheFirstThreeRandomNumbersInRange) {
 }
 
 TEST(RandomSource, IsFixedPerBuildAndStaysBelowOne) {
-    FirstBuildRandom a, b;
-    SecondBuildRandom c;
+    SplitMix64Random a, b;
+    Lcg64Random c;
     a.seed(1234.56f), b.seed(1234.56f), c.seed(1234.56f);
     bool differs = false;
     for (int i = 0; i < 100000; ++i) {

@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <ostream>
 
+#include "case_names.h"
 #include "display/number_format.h"
 
 namespace kolmera {
@@ -17,7 +19,18 @@ struct FieldCase {
 };
 
 void PrintTo(const FieldCase& c, std::ostream* os) {
-    *os << c.value << " in " << c.integer_places << "." << c.decimals;
+    *os << test::case_name(c.value) << " in " << c.integer_places << "." << c.decimals;
+}
+
+// Two literals may be one float (9999999.5f is 10^7): the second of a name is numbered.
+std::string field_case_name(const testing::TestParamInfo<FieldCase>& info) {
+    static std::map<std::string, int> seen;  // in this list of cases
+    if (info.index == 0) seen.clear();
+    const FieldCase& c = info.param;
+    std::string name = test::case_name(c.value) + "_in_" + std::to_string(c.integer_places) +
+                       "_" + std::to_string(c.decimals);
+    if (const int before = seen[name]++; before > 0) name += "_" + std::to_string(before + 1);
+    return name;
 }
 
 class FieldFormat : public testing::TestWithParam<FieldCase> {};
@@ -39,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{3, 4, -1234567.0f, "%-12.3457E+05"},
                     FieldCase{3, 4, 12345678.0f, "% 12.3457E+06"},
                     FieldCase{1, 4, 0.8f, "0.8000"}, FieldCase{1, 4, -0.5f, "-.5000"},
-                    FieldCase{1, 2, 0.25f, "0.25"}, FieldCase{1, 2, 10.0f, "%10.00"}));
+                    FieldCase{1, 2, 0.25f, "0.25"}, FieldCase{1, 2, 10.0f, "%10.00"}),
+    field_case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, FieldFormat,
@@ -70,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         // the digits of the exact single-precision value decide
         FieldCase{1, 2, 0.125f, "0.13"}, FieldCase{1, 2, 0.115f, "0.12"},
         FieldCase{1, 2, 0.145f, "0.14"},
-        FieldCase{3, 4, 2.71828f, "  2.7183"}, FieldCase{3, 4, -0.72112203f, " -0.7211"}));
+        FieldCase{3, 4, 2.71828f, "  2.7183"}, FieldCase{3, 4, -0.72112203f, " -0.7211"}),
+    field_case_name);
 
 TEST(TemplateFill, FillsFieldsInOrderAndKeepsEverythingElse) {
     EXPECT_EQ(fill_template("(vx1,vy1),m1 : (###.####,###.####),###.####   ", {1, 0, 1}),

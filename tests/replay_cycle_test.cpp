@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "case_names.h"
 #include "headless_run.h"
 
 namespace kolmera {
@@ -31,11 +32,12 @@ TEST_P(FramesPerPhase, FollowFromTheAccumulatedStep) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, FramesPerPhase,
                          testing::Values(PhaseLength{"enter", 5001}, PhaseLength{"enter,+*16", 1001},
-                                         PhaseLength{"enter,-*3", 19998}));
+                                         PhaseLength{"enter,-*3", 19998}),
+                         [](const auto& info) { return test::case_name(info.param.keys); });
 
 TEST(ReplayCycle, RepeatsApproachAndDepartureWithoutReprintingThePanel) {
     Driver d;
-    d.start();
+    ASSERT_TRUE(d.start());
     const Pause expected[] = {Pause::collision, Pause::departed, Pause::collision,
                               Pause::departed, Pause::collision};
     for (Pause p : expected) {
@@ -44,35 +46,35 @@ TEST(ReplayCycle, RepeatsApproachAndDepartureWithoutReprintingThePanel) {
         while (got == Pause::frame);
         EXPECT_EQ(got, p);
     }
-    EXPECT_EQ(test::screen_row(d.m(), 1).substr(0, 43), "(vx1,vy1),m1 : (  1.0000,  0.0000),  1.0000");
+    EXPECT_EQ(test::screen_row(d.machine(), 1).substr(0, 43), "(vx1,vy1),m1 : (  1.0000,  0.0000),  1.0000");
 }
 
 TEST(ReplayCycle, KeysTypedTogetherAreHandledOnePerFrameInOrder) {
     Driver d;
-    d.start();
-    for (Key k : {Key('3'), Key('3'), Key('x'), Key('1')}) d.m().keys.push(k);
+    ASSERT_TRUE(d.start());
+    for (Key k : {Key('3'), Key('3'), Key('x'), Key('1')}) d.machine().keys.push(k);
     const Pause expected[] = {Pause::frame, Pause::restarted, Pause::frame, Pause::restarted,
                               Pause::frame, Pause::resumed,   Pause::frame, Pause::restarted};
     for (Pause p : expected) EXPECT_EQ(d.step(), p);
-    EXPECT_FLOAT_EQ(d.m().scenario.m2level, 1.05f);
+    EXPECT_FLOAT_EQ(d.machine().scenario.m2level, 1.05f);
 }
 
 TEST(ReplayCycle, ResumeRecomputesNothingAndLeavesTheInterruptedFrame) {
     Driver d;
-    d.start();
-    d.run_until(Pause::collision);
+    ASSERT_TRUE(d.start());
+    ASSERT_TRUE(d.run_until(Pause::collision));
     for (int i = 0; i < 3000; ++i) d.step();  // into the departure
-    const Replay interrupted = d.m().replay;
-    const Scenario before = d.m().scenario;
+    const Replay interrupted = d.machine().replay;
+    const Scenario before = d.machine().scenario;
 
-    d.m().keys.push(Key('q'));
+    d.machine().keys.push(Key('q'));
     EXPECT_EQ(d.step(), Pause::frame);  // the frame that polls the key
     EXPECT_EQ(d.step(), Pause::resumed);
-    EXPECT_EQ(std::memcmp(&d.m().scenario, &before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&d.machine().scenario, &before, sizeof before), 0);
 
     // Nothing was cleared: the panel and the last drawn circles are still there.
-    EXPECT_EQ(test::screen_row(d.m(), 1).substr(0, 12), "(vx1,vy1),m1");
-    const Screen& screen = d.m().screen;
+    EXPECT_EQ(test::screen_row(d.machine(), 1).substr(0, 12), "(vx1,vy1),m1");
+    const Screen& screen = d.machine().screen;
     const int x = static_cast<int>(std::floor(screen.column_of(interrupted.x2) + 0.5));
     const int y = static_cast<int>(std::floor(screen.row_of(interrupted.y2) + 0.5));
     const int radius = static_cast<int>(std::floor(
@@ -88,14 +90,14 @@ TEST(ReplayCycle, ResumeRecomputesNothingAndLeavesTheInterruptedFrame) {
 
 TEST(ReplayCycle, ResumeStartsTheApproachAgainFromTheStart) {
     Driver d;
-    d.start();
+    ASSERT_TRUE(d.start());
     for (int i = 0; i < 100; ++i) d.step();
-    d.m().keys.push(keys::home);
+    d.machine().keys.push(keys::home);
     d.step();
     ASSERT_EQ(d.step(), Pause::resumed);
     EXPECT_EQ(d.step(), Pause::frame);
-    EXPECT_EQ(d.m().replay.t, 0.0f);
-    EXPECT_EQ(d.m().replay.x1, -1.0f);
+    EXPECT_EQ(d.machine().replay.t, 0.0f);
+    EXPECT_EQ(d.machine().replay.x1, -1.0f);
 }
 
 TEST(ReplayCycle, EscEndsFromEitherPhaseAndFromTheIntro) {
@@ -106,15 +108,15 @@ TEST(ReplayCycle, EscEndsFromEitherPhaseAndFromTheIntro) {
     };
     for (const Case& c : {Case{"approach", Pause::frame, 10}, Case{"departure", Pause::collision, 10}}) {
         Driver d;
-        d.start();
-        d.run_until(c.reach);
+        ASSERT_TRUE(d.start());
+        ASSERT_TRUE(d.run_until(c.reach));
         for (int i = 0; i < c.frames_after; ++i) d.step();
-        d.m().keys.push(keys::esc);
+        d.machine().keys.push(keys::esc);
         d.step();
         d.step();
-        EXPECT_TRUE(d.program.ended()) << c.name;
-        EXPECT_EQ(d.program.exit_status(), 0);
-        EXPECT_TRUE(d.m().replay.ended);
+        EXPECT_TRUE(d.program().ended()) << c.name;
+        EXPECT_EQ(d.program().exit_status(), 0);
+        EXPECT_TRUE(d.machine().replay.ended);
     }
     for (const char* keys : {"esc", "enter,space,esc"}) {
         const auto m = run_headless({"--keys", keys, "--state"});
@@ -124,17 +126,17 @@ TEST(ReplayCycle, EscEndsFromEitherPhaseAndFromTheIntro) {
 
 TEST(ReplayCycle, SpaceShowsTheIntroThenRestartsWithTheSameScenario) {
     Driver d;
-    d.start();
-    d.m().keys.push(Key('3'));
-    d.run_until(Pause::restarted);
-    const Scenario before = d.m().scenario;
-    d.m().keys.push(keys::space);
-    d.run_until(Pause::wait);
-    EXPECT_EQ(test::screen_row(d.m(), 6).substr(29, 7), "Kolmera");
-    d.m().keys.push(keys::space);  // on the intro space only returns
+    ASSERT_TRUE(d.start());
+    d.machine().keys.push(Key('3'));
+    ASSERT_TRUE(d.run_until(Pause::restarted));
+    const Scenario before = d.machine().scenario;
+    d.machine().keys.push(keys::space);
+    ASSERT_TRUE(d.run_until(Pause::wait));
+    EXPECT_EQ(test::screen_row(d.machine(), 6).substr(29, 7), "Kolmera");
+    d.machine().keys.push(keys::space);  // on the intro space only returns
     EXPECT_TRUE(d.run_until(Pause::restarted, 100));
-    EXPECT_EQ(std::memcmp(&d.m().scenario, &before, sizeof before), 0);
-    EXPECT_EQ(test::screen_row(d.m(), 2).substr(0, 12), "(vx2,vy2),m2");
+    EXPECT_EQ(std::memcmp(&d.machine().scenario, &before, sizeof before), 0);
+    EXPECT_EQ(test::screen_row(d.machine(), 2).substr(0, 12), "(vx2,vy2),m2");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "control/key_dispatch.h"
 
+#include "control/bound_keys.h"
+
 namespace kolmera {
 
 Transfer dispatch_key(Scenario& s, Key key) {
     const float full_turn = 2.0f * s.pi;
     const float five_degrees = s.pi / 36.0f;
+    if (!is_bound(key)) return Transfer::resume;
 
     if (key == keys::left && s.v2level > 0.1f) {  // slower
         s.v2level = s.v2level - 0.05f;

@@ -1,5 +1,6 @@
 // Everything the running program owns, in one place: the screen, the key queue, the
-// scenario and the replay's own variables. Nothing is allocated while it runs.
+// scenario and the replay's own variables. It is one block of fixed size, made with the
+// program (control/program.h) and never resized.
 #pragma once
 
 #include "model/scenario.h"

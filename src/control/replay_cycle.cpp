@@ -1,7 +1,7 @@
 #include "control/replay_cycle.h"
 
+#include "control/intro_wait.h"
 #include "control/key_dispatch.h"
-#include "display/intro_screen.h"
 #include "display/momentum_diagram.h"
 #include "display/scene.h"
 #include "display/status_panel.h"
@@ -10,15 +10,6 @@ namespace kolmera {
 namespace {
 
 enum class Phase { approach, departure };
-
-// Recompute the outcome, clear the screen with the panel, and draw the start picture and
-// the momentum diagram.
-void restart_point(Machine& m) {
-    compute_outcome(m.scenario);
-    print_status_panel(m.screen, m.scenario);
-    draw_start_picture(m.screen, m.scenario);
-    draw_momentum_diagram(m.screen, m.scenario);
-}
 
 // The particles stand where the last departure left them, so the first approach frame
 // erases them there.
@@ -73,6 +64,13 @@ Routine<Key> play_from_resume_point(Machine& m) {
 
 }  // namespace
 
+void restart_point(Machine& m) {
+    compute_outcome(m.scenario);
+    print_status_panel(m.screen, m.scenario);
+    draw_start_picture(m.screen, m.scenario);
+    draw_momentum_diagram(m.screen, m.scenario);
+}
+
 Routine<int> run_program(Machine& m, Services services) {
     constexpr int exit_status = 0;
     Scenario& s = m.scenario;
@@ -110,11 +108,5 @@ Routine<int> run_program(Machine& m, Services services) {
     m.replay.ended = true;
     co_return exit_status;
 }
-
-Program::Program(Machine& m, Services services) : routine_(run_program(m, services)) {
-    routine_.start(stack_);
-}
-
-Pause Program::resume() { return routine_.resume_to_pause(); }
 
 }  // namespace kolmera

@@ -7,7 +7,10 @@
 // outermost routine is driven: `resume()` runs it to its next pause and says which one.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <exception>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -37,6 +40,41 @@ enum class Pause {
     departed,   // the diagram at the end of the departure is drawn
 };
 
+// Coroutine frames kept when a routine finishes, for the next routine of the same size: a
+// replay phase starts a routine thousands of times a run, and each would allocate anew.
+class RoutineFrames {
+public:
+    static RoutineFrames& here() {
+        static thread_local RoutineFrames frames;
+        return frames;
+    }
+    void* take(std::size_t size) {
+        for (int i = 0; i < count_; ++i) {
+            if (kept_[i].size != size) continue;
+            void* memory = kept_[i].memory;
+            kept_[i] = kept_[--count_];
+            return memory;
+        }
+        return ::operator new(size);
+    }
+    void give(void* memory, std::size_t size) {
+        if (count_ == capacity) return ::operator delete(memory);
+        kept_[count_++] = {memory, size};
+    }
+    ~RoutineFrames() {
+        while (count_ > 0) ::operator delete(kept_[--count_].memory);
+    }
+
+private:
+    static constexpr int capacity = 8;  // more than the routines that run at once
+    struct Kept {
+        void* memory = nullptr;
+        std::size_t size = 0;
+    };
+    std::array<Kept, capacity> kept_{};
+    int count_ = 0;
+};
+
 // What every routine of one program shares: the innermost routine now running and the
 // pause it last reported.
 struct RoutineStack {
@@ -55,6 +93,11 @@ public:
         RoutineStack* stack = nullptr;
         coro::coroutine_handle<> caller;  // empty for the outermost routine
         std::optional<T> result;
+
+        static void* operator new(std::size_t size) { return RoutineFrames::here().take(size); }
+        static void operator delete(void* frame, std::size_t size) {
+            RoutineFrames::here().give(frame, size);
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }

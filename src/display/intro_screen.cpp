@@ -32,7 +32,6 @@ constexpr IntroLine intro_lines[] = {
 
 constexpr std::string_view credits = "kolmera 1.0 - vrije software, MIT-licentie";
 constexpr std::string_view prompt = "-> Druk een toets...";
-constexpr int prompt_first_colour = 11, prompt_second_colour = 5;
 
 }  // namespace
 
@@ -48,24 +47,10 @@ void print_intro_page(Screen& screen) {
     screen.print_line(credits);
 }
 
-Routine<IntroOutcome> show_intro_screen(Machine& m, Services services) {
-    print_intro_page(m.screen);
-    int prompt_colour = prompt_first_colour;
-    Key key;
-    while (key.empty()) {
-        m.screen.set_text_colour(prompt_colour);
-        m.screen.move_cursor(27, 28);
-        m.screen.print_line(prompt);  // covers the last printing exactly: only the colour changes
-        // At least one pause for each printing, so that a clock that reads nonsense (NaN)
-        // cannot hold the program in a loop that never gives its build control back.
-        const float start = services.clock.now();
-        do co_yield Pause::wait;
-        while (seconds_between(start, services.clock.now()) < 0.5f);
-        prompt_colour = prompt_colour == prompt_first_colour ? prompt_second_colour
-                                                             : prompt_first_colour;
-        key = m.keys.poll();  // once per half second, never during the wait
-    }
-    co_return key == keys::esc ? IntroOutcome::end : IntroOutcome::carry_on;
+void print_intro_prompt(Screen& screen, int colour) {
+    screen.set_text_colour(colour);
+    screen.move_cursor(27, 28);
+    screen.print_line(prompt);
 }
 
 }  // namespace kolmera

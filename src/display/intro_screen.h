@@ -1,17 +1,15 @@
-// The title page with the explanation and the list of keys, and its blinking prompt. It
-// takes exactly one key, at the end of a half second of the clock, never sooner.
+// The title page with the explanation and the list of keys, and its prompt. Printing the
+// page clears the screen first; the prompt is printed again in the other of its two colours
+// at every blink, each printing exactly covering the last.
 #pragma once
 
-#include "control/machine.h"
-#include "control/routine.h"
+#include "platform/screen.h"
 
 namespace kolmera {
 
-enum class IntroOutcome { carry_on, end };
+inline constexpr int prompt_first_colour = 11, prompt_second_colour = 5;
 
 void print_intro_page(Screen& screen);
-
-// Shows the page and waits; `end` when the key was Esc. The key is used up.
-Routine<IntroOutcome> show_intro_screen(Machine& m, Services services);
+void print_intro_prompt(Screen& screen, int colour);
 
 }  // namespace kolmera

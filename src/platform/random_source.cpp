@@ -25,16 +25,16 @@ std::uint64_t splitmix64(std::uint64_t& state) {
 
 }  // namespace
 
-void FirstBuildRandom::seed(float clock) { state_ = float_bits(clock); }
+void SplitMix64Random::seed(float clock) { state_ = float_bits(clock); }
 
-float FirstBuildRandom::next() { return unit_from_top_bits(splitmix64(state_)); }
+float SplitMix64Random::next() { return unit_from_top_bits(splitmix64(state_)); }
 
-void SecondBuildRandom::seed(float clock) {
+void Lcg64Random::seed(float clock) {
     std::uint64_t mix = float_bits(clock) ^ 0x5DEECE66Dull;
     state_ = splitmix64(mix);
 }
 
-float SecondBuildRandom::next() {
+float Lcg64Random::next() {
     // A 64-bit linear congruential generator, its high bits taken.
     state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
     return unit_from_top_bits(state_);

@@ -15,7 +15,9 @@ public:
     virtual float next() = 0;
 };
 
-class FirstBuildRandom final : public RandomSource {
+// splitmix64, seeded with the clock reading's bits: the sequence of the desktop, the browser
+// and the snapshot tool.
+class SplitMix64Random final : public RandomSource {
 public:
     void seed(float clock) override;
     float next() override;
@@ -24,7 +26,9 @@ private:
     std::uint64_t state_ = 0;
 };
 
-class SecondBuildRandom final : public RandomSource {
+// A 64-bit linear congruential generator, seeded through one splitmix64 step: the sequence
+// of the terminal build (the second build) and of `kolmera-snapshot --second-build`.
+class Lcg64Random final : public RandomSource {
 public:
     void seed(float clock) override;
     float next() override;

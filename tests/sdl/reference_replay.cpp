@@ -5,8 +5,7 @@
 
 namespace kolmera::testing {
 
-ReferenceReplay::ReferenceReplay(float start_clock)
-    : run_(*machine_, start_clock) {
+ReferenceReplay::ReferenceReplay(float start_clock) : run_(start_clock) {
     run_.step();  // to the intro's first wait
 }
 
@@ -15,13 +14,7 @@ void ReferenceReplay::step() {
 }
 
 void ReferenceReplay::type(Key key) {
-    machine_->keys.push(key);
-    while (!run_.program().ended()) {
-        step();
-        const Pause p = run_.program().last_pause();
-        if (machine_->keys.empty() && (p == Pause::restarted || p == Pause::resumed)) return;
-        if (machine_->keys.empty() && p == Pause::wait && key == keys::space) return;
-    }
+    if (!run_.ended()) run_.press(key);
 }
 
 bool ReferenceReplay::shows(const Picture& picture) const {

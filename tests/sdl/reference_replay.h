@@ -2,7 +2,6 @@
 // pictures it draws, pause by pause, are what the desktop must show pixel for pixel.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/headless/headless_program.h"
@@ -28,11 +27,10 @@ public:
     bool shows(const Picture& picture) const;
     // Picture pixels that differ from the screen now.
     long differences(const Picture& picture) const;
-    const Framebuffer& framebuffer() const { return machine_->screen.framebuffer(); }
+    const Framebuffer& framebuffer() const { return run_.program().framebuffer(); }
     Pause last_pause() const { return run_.program().last_pause(); }
 
 private:
-    std::unique_ptr<Machine> machine_ = std::make_unique<Machine>();
     HeadlessProgram run_;
 };
 

@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 
-#include "control/machine.h"
-#include "control/replay_cycle.h"
+#include "case_names.h"
+#include "platform/headless/headless_program.h"
 #include "platform/random_source.h"
 
 namespace kolmera {
@@ -33,14 +32,13 @@ class IntroWithABrokenClock : public testing::TestWithParam<float> {};
 
 TEST_P(IntroWithABrokenClock, PausesAndTakesItsKey) {
     BrokenClock clock(GetParam());
-    FirstBuildRandom random;
-    auto m = std::make_unique<Machine>();
-    Program program(*m, Services{clock, random});
+    SplitMix64Random random;
+    HeadlessProgram program(clock, random);
     long most_reads = 0, pauses = 0;
     Pause pause;
     do {
-        if (pauses == 3) m->keys.push(Key('a'));  // the first pauses with no key waiting
-        pause = program.resume();
+        if (pauses == 3) program.keys().push(Key('a'));  // the first pauses with no key waiting
+        pause = program.step();
         most_reads = std::max(most_reads, clock.reads_since_pause);
         clock.reads_since_pause = 0;
     } while (pause != Pause::restarted && ++pauses < 100);
@@ -51,7 +49,8 @@ TEST_P(IntroWithABrokenClock, PausesAndTakesItsKey) {
 INSTANTIATE_TEST_SUITE_P(Readings, IntroWithABrokenClock,
                          testing::Values(std::numeric_limits<float>::quiet_NaN(),
                                          std::numeric_limits<float>::infinity(),
-                                         -std::numeric_limits<float>::infinity()));
+                                         -std::numeric_limits<float>::infinity()),
+                         [](const auto& info) { return test::case_name(info.param); });
 
 }  // namespace
 }  // namespace kolmera

@@ -3,13 +3,11 @@
 namespace kolmera::soak {
 
 CheckedProgram::CheckedProgram(Clock& clock, RandomSource& random, long palette_every)
-    : machine_(std::make_unique<Machine>()),
-      program_(*machine_, Services{clock, random}),
-      palette_every_(palette_every) {}
+    : run_(clock, random), palette_every_(palette_every) {}
 
 Pause CheckedProgram::step() {
-    const Pause pause = program_.resume();
-    const std::uint64_t written = machine_->screen.framebuffer().pixels_written;
+    const Pause pause = run_.step();
+    const std::uint64_t written = run_.machine().screen.framebuffer().pixels_written;
     const std::uint64_t pixels = written - pixels_before_;
     pixels_before_ = written;
     ++figures_.pauses;
@@ -32,11 +30,11 @@ Pause CheckedProgram::step() {
 }
 
 std::string CheckedProgram::fault_at(Pause pause, std::uint64_t pixels) {
-    const Machine& m = *machine_;
+    const Machine& m = run_.machine();
     const Scenario& s = m.scenario;
     if (std::string fault = screen_fault(m.screen); !fault.empty()) return fault;
-    if (program_.ended()) {
-        if (program_.exit_status() != 0) return "ended with a status other than 0";
+    if (run_.ended()) {
+        if (run_.program().exit_status() != 0) return "ended with a status other than 0";
         return {};
     }
 

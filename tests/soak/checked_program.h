@@ -5,11 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "control/machine.h"
-#include "control/replay_cycle.h"
+#include "platform/headless/headless_program.h"
 #include "rules.h"
 
 namespace kolmera::soak {
@@ -31,9 +29,9 @@ public:
 
     // Runs the program to its next pause and checks it. Not to be called once ended().
     Pause step();
-    bool ended() const { return program_.ended(); }
-    int exit_status() const { return program_.exit_status(); }
-    Machine& machine() { return *machine_; }
+    bool ended() const { return run_.ended(); }
+    int exit_status() const { return run_.program().exit_status(); }
+    Machine& machine() { return run_.machine(); }
 
     const std::string& failure() const { return failure_; }
     const Figures& figures() const { return figures_; }
@@ -41,8 +39,7 @@ public:
 private:
     std::string fault_at(Pause pause, std::uint64_t pixels);
 
-    std::unique_ptr<Machine> machine_;
-    Program program_;
+    HeadlessProgram run_;
     long palette_every_;
     bool started_ = false;  // the first restart has been seen
     StartValues start_;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <ostream>
 
 #include "checked_program.h"
 #include "platform/headless/virtual_clock.h"
@@ -19,7 +20,7 @@ namespace {
 // to the restart or resume it causes, with every rule checked at every pause.
 struct Played {
     VirtualClock clock{43200.0f};
-    FirstBuildRandom random;
+    SplitMix64Random random;
     CheckedProgram program{clock, random, 1};
     StartValues start;
 
@@ -58,6 +59,8 @@ struct Tampering {
     const char* name;
     std::function<void(Scenario&)> change;
 };
+
+void PrintTo(const Tampering& t, std::ostream* os) { *os << t.name; }
 
 class SoakRulesCatch : public testing::TestWithParam<Tampering> {};
 

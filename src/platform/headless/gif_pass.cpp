@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/frame_pacer.h"
+#include "control/frame_pacing.h"
 #include "platform/headless/gif_file.h"
 
 namespace kolmera {
@@ -20,16 +20,16 @@ long hundredths_at(long frames) {
 
 }  // namespace
 
-bool write_pass_gif(HeadlessProgram& run, const Machine& m, const std::string& path, GifPass& pass,
-                    std::string& error) {
+bool write_pass_gif(HeadlessProgram& run, const std::string& path, GifPass& pass, std::string& error) {
+    const Framebuffer& screen = run.machine().screen.framebuffer();
     GifFile gif;
     if (!gif.open(path, error)) return false;
-    gif.add_picture(m.screen.framebuffer(), 0);
+    gif.add_picture(screen, 0);
     long frames = 0;
     for (Pause pause = Pause::restarted; pause != Pause::departed;) {
         pause = run.step();
         if (pause == Pause::frame && ++frames % frames_per_picture == 0)
-            gif.add_picture(m.screen.framebuffer(), hundredths_at(frames));
+            gif.add_picture(screen, hundredths_at(frames));
     }
     const bool ok = gif.finish(hundredths_at(frames), error);
     pass = {frames, gif.pictures_written()};

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "control/machine.h"
 #include "platform/headless/headless_program.h"
 
 namespace kolmera {
@@ -17,7 +16,6 @@ struct GifPass {
 
 // Plays the pass and writes it to `path`; false, with `error` saying why, when the file
 // cannot be written (no partial file is left).
-bool write_pass_gif(HeadlessProgram& run, const Machine& m, const std::string& path, GifPass& pass,
-                    std::string& error);
+bool write_pass_gif(HeadlessProgram& run, const std::string& path, GifPass& pass, std::string& error);
 
 }  // namespace kolmera

@@ -1,10 +1,15 @@
-// The program run headless: on a virtual clock that moves one tick each time the program
+// The program run headless, driven pause by pause: the one driver of the snapshot tool, the
+// tests, the benchmarks, the soak and the fuzzer.
+//
+// With a start clock it runs on a virtual clock that moves one tick each time the program
 // has waited for it, so a run never sleeps and always comes out the same, with the random
-// sequence of the first build or of the second.
+// sequence of the first build or of the second. With a clock and random source of the
+// caller's, the caller moves the clock.
 #pragma once
 
-#include "control/machine.h"
-#include "control/replay_cycle.h"
+#include <memory>
+
+#include "control/program.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/random_source.h"
 
@@ -12,32 +17,37 @@ namespace kolmera {
 
 class HeadlessProgram {
 public:
-    HeadlessProgram(Machine& m, float start_clock, bool second_build = false)
-        : clock_(start_clock),
-          program_(m, Services{clock_, second_build ? static_cast<RandomSource&>(second_random_)
-                                                    : static_cast<RandomSource&>(first_random_)}) {}
+    explicit HeadlessProgram(float start_clock, bool second_build = false);
+    HeadlessProgram(Clock& clock, RandomSource& random);
     HeadlessProgram(const HeadlessProgram&) = delete;  // the running program points into it
     HeadlessProgram& operator=(const HeadlessProgram&) = delete;
 
     // Runs to the next pause. Not to be called once ended().
-    Pause step() {
-        const Pause pause = program_.resume();
-        if (pause == Pause::wait) {  // it read the clock and has to wait: time passes
-            clock_.tick();
-            ++ticks_;
-        }
-        return pause;
-    }
+    Pause step();
+    // Steps until `wanted` (true), the end of the program or `most_steps` steps (false).
+    bool run_until(Pause wanted, long most_steps = 1000000);
+    // Plays `frames` replay frames, fewer when the program ends; the frames played.
+    long run_frames(long frames);
+    // Types `key` and runs until the program has acted on it: the restart or resume that
+    // follows, or the intro screen's wait that space leads to. Returns that pause.
+    Pause press(Key key);
+    // Through the intro screen with Enter, to the first restart; false when it was not reached.
+    bool start();
 
-    Program& program() { return program_; }
-    const Program& program() const { return program_; }
-    long ticks() const { return ticks_; }  // clock ticks so far
+    bool ended() const { return program_->ended(); }
+    KeyQueue& keys() { return program_->keys(); }
+    Program& program() { return *program_; }
+    const Program& program() const { return *program_; }
+    Machine& machine() { return program_->machine(); }
+    const Machine& machine() const { return program_->machine(); }
+    long ticks() const { return ticks_; }  // virtual clock ticks so far
 
 private:
-    VirtualClock clock_;
-    FirstBuildRandom first_random_;
-    SecondBuildRandom second_random_;
-    Program program_;
+    VirtualClock own_clock_{0};
+    SplitMix64Random first_random_;
+    Lcg64Random second_random_;
+    bool ticking_ = true;  // the clock is its own
+    std::unique_ptr<Program> program_;
     long ticks_ = 0;
 };
 

@@ -2,11 +2,9 @@
 // scenario's state. A teacher who notes the clock can hand students the same scenario.
 #include <cstdio>
 #include <ctime>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "control/machine.h"
 #include "platform/cell_reading.h"
 #include "platform/headless/gif_pass.h"
 #include "platform/headless/png_file.h"
@@ -48,35 +46,35 @@ int main(int argc, char** argv) {
     }
     const SnapshotOptions& options = *parsed.options;
     const float start_clock = options.clock.value_or(clock_now());
-    auto machine = std::make_unique<Machine>();
-    auto run = std::make_unique<HeadlessProgram>(*machine, start_clock, options.second_build);
-    run_snapshot(*run, *machine, options);
+    HeadlessProgram run(start_clock, options.second_build);
+    run_snapshot(run, options);
+    const Machine& machine = run.machine();
 
     const bool lesson = !options.sheet_file.empty() || !options.gif_file.empty();
-    if (lesson && (machine->replay.ended || options.stop == SnapshotOptions::Stop::intro)) {
+    if (lesson && (machine.replay.ended || options.stop == SnapshotOptions::Stop::intro)) {
         std::fprintf(stderr, "kolmera-snapshot: %s\n",
-                     machine->replay.ended ? "the run ended with Esc: it reaches no scenario for --sheet or --gif"
-                                           : "the run stays on the intro: it reaches no scenario for --sheet");
+                     machine.replay.ended ? "the run ended with Esc: it reaches no scenario for --sheet or --gif"
+                                          : "the run stays on the intro: it reaches no scenario for --sheet");
         return 2;
     }
     std::string error;
-    if (!options.png_file.empty() && !write_png(machine->screen.framebuffer(), options.png_file, error)) {
+    if (!options.png_file.empty() && !write_png(machine.screen.framebuffer(), options.png_file, error)) {
         std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
         return 1;
     }
     if (!options.sheet_file.empty()) {
-        const Worksheet sheet{machine->scenario, options.exposures, options.answers,
+        const Worksheet sheet{machine.scenario, options.exposures, options.answers,
                               scenario_address(options, start_clock)};
         if (!write_worksheet(sheet, options.sheet_file, error)) {
             std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
             return 1;
         }
     }
-    if (options.state) print_state(*machine);
-    if (options.text) std::fputs(screen_text(machine->screen.framebuffer()).c_str(), stdout);
+    if (options.state) print_state(machine);
+    if (options.text) std::fputs(screen_text(machine.screen.framebuffer()).c_str(), stdout);
     if (!options.gif_file.empty()) {
         GifPass pass;
-        if (!write_pass_gif(*run, *machine, options.gif_file, pass, error)) {
+        if (!write_pass_gif(run, options.gif_file, pass, error)) {
             std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
             return 1;
         }

@@ -1,15 +1,13 @@
 #include "platform/headless/snapshot_run.h"
 
+#include "platform/headless/headless_program.h"
+
 namespace kolmera {
 
-void run_snapshot(Machine& m, const SnapshotOptions& options, float start_clock) {
-    HeadlessProgram run(m, start_clock, options.second_build);
-    run_snapshot(run, m, options);
-}
-
-void run_snapshot(HeadlessProgram& run, Machine& m, const SnapshotOptions& options) {
+void run_snapshot(HeadlessProgram& run, const SnapshotOptions& options) {
     using Stop = SnapshotOptions::Stop;
     const Program& program = run.program();
+    KeyQueue& queue = run.keys();
 
     std::size_t typed = 0;
     bool counting = false;  // the last key has been acted on: count towards the stop
@@ -24,7 +22,7 @@ void run_snapshot(HeadlessProgram& run, Machine& m, const SnapshotOptions& optio
             first_wait = false;
             if (options.stop == Stop::intro) return;  // the first prompt, before any key
         }
-        if (!counting && all_typed && m.keys.empty() &&
+        if (!counting && all_typed && queue.empty() &&
             (pause == Pause::restarted || pause == Pause::resumed))
             counting = true;  // the transfer that followed the last key
 
@@ -37,9 +35,9 @@ void run_snapshot(HeadlessProgram& run, Machine& m, const SnapshotOptions& optio
                 return;
         }
 
-        if (m.keys.empty()) {
-            if (!all_typed) m.keys.push(options.keys[typed++]);
-            else if (pause == Pause::wait) m.keys.push(keys::enter);  // an intro still waiting
+        if (queue.empty()) {
+            if (!all_typed) queue.push(options.keys[typed++]);
+            else if (pause == Pause::wait) queue.push(keys::enter);  // an intro still waiting
         }
     }
 }

@@ -12,12 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "control/machine.h"
-#include "control/replay_cycle.h"
-#include "platform/frame_pacer.h"
+#include "control/frame_pacing.h"
+#include "control/program.h"
 #include "platform/random_source.h"
-#include "platform/term/key_decoder.h"
 #include "platform/local_time.h"
+#include "platform/term/key_decoder.h"
 #include "platform/term/terminal_picture.h"
 #include "platform/term/terminal_session.h"
 
@@ -69,10 +68,9 @@ int run_in_terminal(Clock& clock, ProcessorCheck processor_check) {
         std::fputs("kolmera-term: needs a terminal to run in\n", stderr);
         return 1;
     }
-    auto machine = std::make_unique<Machine>();
     auto picture = std::make_unique<TerminalPicture>();
-    SecondBuildRandom random;
-    Program program(*machine, Services{clock, random});
+    Lcg64Random random;
+    const auto program = std::make_unique<Program>(clock, random);
     FramePacer pacer;
     KeyDecoder decoder;
     TerminalSize size = session.size();
@@ -85,14 +83,14 @@ int run_in_terminal(Clock& clock, ProcessorCheck processor_check) {
             picture->resize(size.columns, size.rows);
         }
         double now = monotonic_seconds();
-        read_keys(decoder, machine->keys, now);
-        decoder.time_passes(now, machine->keys);
-        play_frames(program, pacer.frames_due(now));
-        if (program.ended()) return program.exit_status();
+        read_keys(decoder, program->keys(), now);
+        decoder.time_passes(now, program->keys());
+        play_frames(*program, pacer.frames_due(now));
+        if (program->ended()) return program->exit_status();
 
         now = monotonic_seconds();
         if (now >= next_update) {
-            if (!send(picture->update(machine->screen.framebuffer()))) return 1;
+            if (!send(picture->update(program->framebuffer()))) return 1;
             next_update = now + seconds_per_update;
         }
         double until = next_update;

@@ -25,7 +25,7 @@ bool play_and_present() {
         show_ended();  // a page cannot exit: it says that the program has ended
         return false;
     }
-    to_canvas_pixels(run->machine.screen.framebuffer(), pixels);
+    to_canvas_pixels(run->program.framebuffer(), pixels);
     present(pixels);
     return true;
 }
@@ -52,7 +52,7 @@ EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* event, void*) {
     if (!running()) return EM_FALSE;
     const Key key = key_for_press(press);
     if (key.empty() || (key == keys::esc && !escape_reaches_page())) return EM_FALSE;
-    run->machine.keys.push(key);
+    run->program.keys().push(key);
     return program_uses(key) ? EM_TRUE : EM_FALSE;
 }
 

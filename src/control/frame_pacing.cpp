@@ -1,4 +1,4 @@
-#include "platform/frame_pacer.h"
+#include "control/frame_pacing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // hidden tab) the replay goes on from where it was instead of racing through what it missed.
 #pragma once
 
-#include "control/replay_cycle.h"
+#include "control/program.h"
 
 namespace kolmera {
 

@@ -1,0 +1,55 @@
+# Installing and packaging: `make install` (DESTDIR for packagers) and `make deb`. The icon is
+# drawn by the program itself, and only when installing or packaging: a plain build does not
+# need it, nor the tools that make it.
+include(GNUInstallDirs)
+set(desktop_install_files ${PROJECT_SOURCE_DIR}/src/platform/sdl/install)
+set(packaging_dir ${PROJECT_BINARY_DIR}/packaging)
+
+# A manual page, packed as man wants it, installed into section `section`.
+function(kolmera_manual_page page section)
+  get_filename_component(name ${page} NAME)
+  set(packed ${packaging_dir}/${name}.gz)
+  add_custom_command(
+    OUTPUT ${packed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_dir}
+    COMMAND gzip -9nc ${page} > ${packed}
+    DEPENDS ${page}
+    COMMENT "Packing the manual page ${name}")
+  add_custom_target(manual_${name} ALL DEPENDS ${packed})
+  install(FILES ${packed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+endfunction()
+
+install(TARGETS kolmera RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${desktop_install_files}/kolmera.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+kolmera_manual_page(${desktop_install_files}/kolmera.6 6)
+
+# The icon: a heavier particle 2 at the collision moment, the middle of the picture twice
+# the size, drawn at install time.
+set(icon ${packaging_dir}/kolmera.png)
+set(icon_picture ${packaging_dir}/icon-picture.png)
+install(CODE "
+  file(MAKE_DIRECTORY \"${packaging_dir}\")
+  execute_process(
+    COMMAND \"$<TARGET_FILE:kolmera-snapshot>\" --clock 60000 --keys enter,3*20 --at collision
+            --png \"${icon_picture}\"
+    COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(
+    COMMAND convert \"${icon_picture}\" -crop 128x128+256+176 +repage -scale 200% \"PNG32:${icon}\"
+    COMMAND_ERROR_IS_FATAL ANY)
+")
+install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+
+# `make deb`: a Debian package whose dependencies dpkg-shlibdeps reads off the programs.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kolmera)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "kolmera developers <kolmera@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classroom demonstration of two colliding particles")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Two particles collide in a plane; momentum parallelograms before and after\n show that the total momentum is conserved. Speed, direction and mass of the\n second particle, the coefficient of restitution and the playback speed are\n changed from the keyboard.")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)
