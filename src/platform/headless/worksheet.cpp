@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cctype>
 
@@ -48,6 +49,10 @@ bool write_worksheet(const Worksheet& sheet, const std::string& path, std::strin
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
+    // cairo and fontconfig keep their fonts for the life of the process; the sheet is the
+    // tool's only text, so they are let go here, and no leak check reports them.
+    cairo_debug_reset_static_data();
+    FcFini();
     if (status != CAIRO_STATUS_SUCCESS) {
         error = "cannot write " + path + ": " + cairo_status_to_string(status);
         return false;

@@ -64,7 +64,7 @@ void stroke_rectangle(cairo_t* cr, double x, double y, double w, double h, doubl
 
 double units_per_centimetre(double world_width, double world_height, double width, double height) {
     const double least = std::max(world_width / (width / 10.0), world_height / (height / 10.0));
-    const double steps[] = {1.0, 2.0, 2.5, 5.0, 10.0};
+    const double steps[] = {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0};
     double power = std::pow(10.0, std::floor(std::log10(least)));
     for (double step : steps)
         if (step * power >= least * (1.0 - 1e-12)) return step * power;

@@ -46,8 +46,8 @@ struct Box {
     double x = 0, y = 0, width = 0, height = 0;  // mm, top left corner
 };
 
-// World units per centimetre, a round number (1, 2, 2.5 or 5 times a power of ten), the
-// smallest that fits `world_width` by `world_height` into `width` by `height` mm.
+// World units per centimetre, a round number (1, 1.5, 2, 2.5, 3, 4, 5, 6 or 8 times a power
+// of ten), the smallest that fits `world_width` by `world_height` into `width` by `height` mm.
 double units_per_centimetre(double world_width, double world_height, double width, double height);
 
 // The world window whose extent [xmin, xmax] x [ymin, ymax] lies in the middle of `box`, at

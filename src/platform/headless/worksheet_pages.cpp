@@ -108,7 +108,7 @@ void draw_students_page(cairo_t* cr, const Worksheet& sheet) {
               "uit elkaar gaan, genummerd in de volgorde van de tijd (" + std::to_string(n) +
                   " is het moment van de botsing). Het kruisje is het botsingspunt.");
     const std::string interval = n == 2 ? "1 fase" : "1/" + std::to_string(n - 1) + " fase";
-    show_text(cr, left_mm, 35.0, body,
+    show_text_fitting(cr, left_mm, 35.0, body, text_width_mm,
               "Gegeven: " + masses(s) + "     tijd tussen twee opnamen: " + interval + " = " +
                   in_field(1.0f / static_cast<float>(n - 1), 1, 4) + " (eenheid van tijd: één fase)",
               Weight::bold);

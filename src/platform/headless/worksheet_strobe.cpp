@@ -104,7 +104,7 @@ StrobePicture draw_strobe_picture(cairo_t* cr, const Scenario& s, int exposures,
                 ymin = std::min(ymin, double{e.y} - p->radius), ymax = std::max(ymax, double{e.y} + p->radius);
             }
     // Room for the numbers round the edge and for moving the origin onto a grid crossing.
-    const double margin = 12.0;
+    const double margin = 9.0;
     StrobePicture picture;
     picture.units_per_cm =
         units_per_centimetre(xmax - xmin, ymax - ymin, box.width - 2 * margin, box.height - 2 * margin);
