@@ -106,7 +106,8 @@ struct Circle {
 };
 
 // The circles of an SVG drawn by cairo outside its glyph definitions: paths of Bezier arcs
-// that close where they began, their ends at one distance from their mean.
+// that close where they began, their ends at one distance from their mean (to cairo's
+// 1/256 of a point).
 std::vector<Circle> circles_in(const std::string& svg) {
     std::vector<Circle> circles;
     const std::size_t body = svg.find("</defs>");
@@ -128,14 +129,14 @@ std::vector<Circle> circles_in(const std::string& svg) {
             }
             ends.emplace_back(v[4], v[5]);
         }
-        if (!only_curves || ends.size() < 3 || std::hypot(ends.back().first - x0, ends.back().second - y0) > 1e-3)
+        if (!only_curves || ends.size() < 3 || std::hypot(ends.back().first - x0, ends.back().second - y0) > 0.01)
             continue;
         ends.pop_back();
         Circle c{0, 0, 0};
         for (const auto& [x, y] : ends) c.x += x / ends.size(), c.y += y / ends.size();
         c.radius = std::hypot(x0 - c.x, y0 - c.y);
         bool round = c.radius > 0;
-        for (const auto& [x, y] : ends) round = round && std::abs(std::hypot(x - c.x, y - c.y) - c.radius) < 1e-3;
+        for (const auto& [x, y] : ends) round = round && std::abs(std::hypot(x - c.x, y - c.y) - c.radius) < 0.01;
         if (round) circles.push_back(c);
     }
     return circles;
