@@ -2,6 +2,7 @@
 // PDF, xmllint for the SVG, and the SVG's circles for the strobe picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -36,6 +37,8 @@ const SheetCase sheet_cases[] = {
      "kolmera.html#clock=40000.00&keys=enter,2*20,%2B"},
     {"Particle2OffTheScreen", "--clock 1000 --keys enter,right*20", 9, "kolmera --clock 1000.00 --keys 'enter,right*20'",
      "https://school.example/k.html#clock=1000.00&keys=enter,right*20", "--web-address https://school.example/k.html"},
+    {"FarTooFastParticle2", "--clock 1000 --keys enter,right*100,3*30", 7,
+     "kolmera --clock 1000.00 --keys 'enter,right*100,3*30'", "kolmera.html#clock=1000.00&keys=enter,right*100,3*30"},
     {"SecondBuild", "--clock 5000 --second-build --keys f11,down*10", 25,
      "kolmera-term --clock 5000.00 --keys 'f11,down*10'", ""},
 };
@@ -89,6 +92,19 @@ TEST_P(Sheet, PdfShowsThePanelsNumbersAndTheCommandOnA4) {
     for (const std::string& velocity : {particle_1[0], particle_1[1], particle_2[0], particle_2[1]})
         EXPECT_NE(teachers.find(velocity), std::string::npos) << velocity << " in\n" << teachers;
     EXPECT_NE(teachers.find("m2 = " + particle_2[2]), std::string::npos);
+
+    // Beside a velocity too wide for its field, its plain value in scientific notation.
+    std::vector<double> plain;
+    static const std::regex scientific(R"(= (-?[0-9.]+e[+-][0-9]+))");
+    for (auto it = std::sregex_iterator(teachers.begin(), teachers.end(), scientific); it != std::sregex_iterator(); ++it)
+        plain.push_back(std::stod((*it)[1]));
+    const std::string state = snapshot(std::string(c.options) + " --state").out;
+    for (const auto& [field, name] : {std::pair{particle_2[0], "vx2"}, std::pair{particle_2[1], "vy2"}}) {
+        if (field[0] != '%') continue;
+        const double value = std::stod(state_value(state, name));
+        EXPECT_TRUE(std::any_of(plain.begin(), plain.end(), [&](double p) { return std::abs(p - value) <= 1e-5 * std::abs(value); }))
+            << name << " " << field;
+    }
     EXPECT_EQ(pdf_text(answers, 1), students) << "the answers follow the students' page unchanged";
 
     for (const std::string& text : {students, teachers}) {
@@ -195,9 +211,12 @@ TEST_P(Sheet, SvgIsXmlAndItsCirclesStandWhereTheVelocitiesPutThem) {
 
     // The collision point is where some circle of particle 1 stands; try each.
     const auto circles = circles_in(read_file(svg));
+    // Circles too small to see are drawn larger; their radius is not checked.
+    const double to_scale = 72.0 / 25.4 * 0.5;
     auto drawn = [&](double x, double y, double radius) {
         for (const Circle& d : circles)
-            if (std::hypot(d.x - x, d.y - y) < 0.05 && std::abs(d.radius - radius) < 0.05) return true;
+            if (std::hypot(d.x - x, d.y - y) < 0.05 && (radius < to_scale || std::abs(d.radius - radius) < 0.05))
+                return true;
         return false;
     };
     std::size_t best = 0;

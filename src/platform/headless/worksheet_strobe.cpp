@@ -39,9 +39,13 @@ void expose(const Scenario& s, int n, Particle& p1, Particle& p2) {
     }
 }
 
+// A circle too small to see at the scale (a far faster partner sets it) is still a dot.
+constexpr double smallest_radius_mm = 0.4;
+
 void circle_path(cairo_t* cr, const WorldOnPage& world, const Exposure& e, float radius) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, pt(world.x(e.x)), pt(world.y(e.y)), pt(radius * world.mm_per_unit), 0, 2 * std::numbers::pi);
+    cairo_arc(cr, pt(world.x(e.x)), pt(world.y(e.y)), pt(std::max(radius * world.mm_per_unit, smallest_radius_mm)), 0,
+              2 * std::numbers::pi);
 }
 
 // The exposures drawn: all of them, or the first and last of a crowded phase.
