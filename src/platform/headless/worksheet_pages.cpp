@@ -1,7 +1,6 @@
 #include "platform/headless/worksheet_pages.h"
 
 #include <cstdio>
-#include <numbers>
 
 #include "display/number_format.h"
 #include "platform/headless/worksheet_answers.h"
@@ -58,24 +57,6 @@ void draw_footer(cairo_t* cr, const Worksheet& sheet, bool print_note) {
                   "Druk dit blad af op 100 % (niet passend maken): alleen dan is 1 cm op papier ook 1 cm.");
 }
 
-void draw_legend(cairo_t* cr, double x, double y) {
-    const double radius = 1.6;
-    cairo_set_line_width(cr, pt(0.3));
-    cairo_new_path(cr);
-    cairo_arc(cr, pt(x + radius), pt(y - 1.0), pt(radius), 0, 2 * std::numbers::pi);
-    set_grey(cr, 0.0);
-    cairo_stroke(cr);
-    const double second = x + 2 * radius + 2.0 + show_text(cr, x + 2 * radius + 1.5, y, body, "deeltje 1 (wit)") + 5.0;
-    cairo_new_path(cr);
-    cairo_arc(cr, pt(second + radius), pt(y - 1.0), pt(radius), 0, 2 * std::numbers::pi);
-    set_palette_tint(cr, 13, 0.45);
-    cairo_fill_preserve(cr);
-    set_palette_colour(cr, 5);
-    cairo_stroke(cr);
-    set_grey(cr, 0.0);
-    show_text(cr, second + 2 * radius + 1.5, y, body, "deeltje 2 (magenta, gevuld)");
-}
-
 TableRow empty_row(const char* label, bool total) {
     TableRow row{label, {}};
     if (total) row.cells[0].unused = row.cells[1].unused = true;
@@ -114,7 +95,7 @@ void draw_students_page(cairo_t* cr, const Worksheet& sheet) {
               Weight::bold);
 
     const StrobePicture picture = draw_strobe_picture(cr, s, n, {left_mm, 39.0, text_width_mm, 110.0});
-    draw_legend(cr, left_mm, 155.0);
+    draw_strobe_legend(cr, left_mm, 155.0);
     draw_scale_line(cr, 125.0, 154.0, picture.units_per_cm);
     double y = 160.0;
     for (const std::string& note : picture.notes) {

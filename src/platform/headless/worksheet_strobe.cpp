@@ -54,6 +54,18 @@ std::vector<Exposure> shown(const Phase& phase) {
     return {phase.exposures.front(), phase.exposures.back()};
 }
 
+// Particle 1 white inside a black ring, particle 2 filled with its screen colour and ringed
+// in a darker one: told apart in black and white as well.
+void fill_colour(cairo_t* cr, int particle) {
+    if (particle == 1) set_grey(cr, 1.0);
+    else set_palette_tint(cr, 13, 0.45);
+}
+
+void ring_colour(cairo_t* cr, int particle) {
+    if (particle == 1) set_grey(cr, 0.0);
+    else set_palette_colour(cr, 5);
+}
+
 void draw_circles(cairo_t* cr, const WorldOnPage& world, const Particle& p, bool fill) {
     for (const Phase* phase : {&p.approach, &p.departure})
         for (const Exposure& e : shown(*phase)) {
@@ -114,36 +126,50 @@ StrobePicture draw_strobe_picture(cairo_t* cr, const Scenario& s, int exposures,
         units_per_centimetre(xmax - xmin, ymax - ymin, box.width - 2 * margin, box.height - 2 * margin);
     const WorldOnPage world = place_world(box, xmin, xmax, ymin, ymax, picture.units_per_cm);
 
-    int number = 1;
+    int particle = 1;
     for (Particle* p : {&p1, &p2}) {
         for (Phase* phase : {&p->approach, &p->departure}) {
             const double spacing = std::hypot(double{phase->vx}, double{phase->vy}) / (exposures - 1);
             phase->crowded = spacing * world.mm_per_unit < closest_exposures_mm;
-            if (phase->crowded) picture.notes.push_back(crowded_note(number, phase == &p->approach, *phase));
+            if (phase->crowded) picture.notes.push_back(crowded_note(particle, phase == &p->approach, *phase));
         }
-        ++number;
+        ++particle;
     }
 
     draw_centimetre_grid(cr, box, world);
     cairo_save(cr);
     cairo_rectangle(cr, pt(box.x), pt(box.y), pt(box.width), pt(box.height));
     cairo_clip(cr);
-    // Particle 1 white inside a black ring, particle 2 filled with its screen colour and
-    // ringed in a darker one: told apart in black and white as well.
-    set_grey(cr, 1.0);
+    fill_colour(cr, 1);
     draw_circles(cr, world, p1, true);
-    set_palette_tint(cr, 13, 0.45);
+    fill_colour(cr, 2);
     draw_circles(cr, world, p2, true);
     cairo_set_line_width(cr, pt(0.3));
-    set_grey(cr, 0.0);
+    ring_colour(cr, 1);
     draw_circles(cr, world, p1, false);
-    set_palette_colour(cr, 5);
+    ring_colour(cr, 2);
     draw_circles(cr, world, p2, false);
     draw_collision_point(cr, world);
     draw_numbers(cr, world, p1, 1.0);
     draw_numbers(cr, world, p2, -1.0);
     cairo_restore(cr);
     return picture;
+}
+
+void draw_strobe_legend(cairo_t* cr, double x, double y) {
+    const double radius = 1.6;
+    cairo_set_line_width(cr, pt(0.3));
+    for (int particle = 1; particle <= 2; ++particle) {
+        cairo_new_path(cr);
+        cairo_arc(cr, pt(x + radius), pt(y - 1.0), pt(radius), 0, 2 * std::numbers::pi);
+        fill_colour(cr, particle);
+        cairo_fill_preserve(cr);
+        ring_colour(cr, particle);
+        cairo_stroke(cr);
+        set_grey(cr, 0.0);
+        x += 2 * radius + 1.5;
+        x += show_text(cr, x, y, 3.0, particle == 1 ? "deeltje 1 (wit)" : "deeltje 2 (magenta, gevuld)") + 5.0;
+    }
 }
 
 }  // namespace kolmera

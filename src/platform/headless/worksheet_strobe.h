@@ -25,4 +25,7 @@ struct StrobePicture {
 
 StrobePicture draw_strobe_picture(cairo_t* cr, const Scenario& s, int exposures, const Box& box);
 
+// What tells the particles apart, in a line from (x, y) mm.
+void draw_strobe_legend(cairo_t* cr, double x, double y);
+
 }  // namespace kolmera
