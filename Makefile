@@ -98,7 +98,7 @@ soak: sanitize-build
 fuzz: sanitize-build
 	@mkdir -p $(SANITIZE_BUILD)/fuzz-corpus
 	@$(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/kolmera-fuzz -max_total_time=$(FUZZ_SECONDS) \
-		-max_len=1024 -len_control=10 -timeout=60 -dict=fuzz/keys.dict \
+		-max_len=1024 -len_control=10 -timeout=60 -dict=$(SANITIZE_BUILD)/fuzz/keys.dict \
 		-artifact_prefix=$(SANITIZE_BUILD)/ -print_final_stats=1 $(SANITIZE_BUILD)/fuzz-corpus
 
 # Google Benchmark figures of the release build, and the instructions of a frame counted by

@@ -21,6 +21,7 @@
 #include <cstring>
 
 #include "checked_program.h"
+#include "repeated_keys.h"
 #include "platform/random_source.h"
 
 using namespace kolmera;
@@ -59,13 +60,6 @@ constexpr Key extended_keys[16] = {
     keys::end,    keys::page_up, keys::page_down, keys::insert, keys::del,
     keys::function_key(1), keys::function_key(10), keys::function_key(11),
     keys::function_key(12), Key::extended('\0'), Key::extended('\xff'),
-};
-
-// The keys a repeated press picks from: every stepping key, and some that step nothing.
-constexpr Key repeated_keys[16] = {
-    keys::left, keys::right, keys::up, keys::down, Key('1'), Key('3'), Key('2'), Key('5'),
-    Key('+'),   Key('-'),    keys::space, keys::enter, Key('K'), keys::home, Key('\0'),
-    keys::esc,
 };
 
 constexpr double clock_steps[16] = {
@@ -110,7 +104,7 @@ private:
         else if (op < 0x90) keys.push(extended_keys[op - 0x80]);
         else if (op == 0x90) keys.push(Key::extended(static_cast<char>(byte())));
         else if (op == 0x91) keys.push(Key(static_cast<char>(byte())));
-        else if (op < 0xa0) press_again_and_again(repeated_keys[byte() % 16], 25L * (op - 0x91));
+        else if (op < 0xa0) press_again_and_again(fuzzing::repeated_keys[byte() % 16], 25L * (op - 0x91));
         else if (op < 0xc0) play_pauses(8L * (op - 0x9f) * (op - 0x9f));
         else if (op < 0xd0) play_to(static_cast<Pause>(1 + (op - 0xc0) % 5));
         else if (op < 0xe0) clock_step_ = clock_steps[op - 0xd0];

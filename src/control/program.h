@@ -15,8 +15,9 @@
 //   platform/palette.h (platform/pixel_conversion.h for whole regions); `ended()` once Esc
 //   has ended the program, then `exit_status()`.
 //
-// Allocation: the program allocates when it starts and while a key is dispatched (the
-// routines of the replay and the panel's texts); never in a frame or a clock wait.
+// Allocation: the program allocates when it is made, the frames of its routines the first
+// time each runs (kept for reuse afterwards), and the panel's texts at every restart (8
+// small strings); never in a frame, a phase, a resume or a clock wait.
 #pragma once
 
 #include "control/machine.h"

@@ -1,12 +1,20 @@
 #include "key_stream.h"
 
+#include <array>
+
+#include "control/bound_keys.h"
+
 namespace kolmera::soak {
 namespace {
 
-constexpr Key commands[] = {
-    keys::left, keys::right, keys::up, keys::down, Key('1'), Key('3'),
-    Key('2'),   Key('5'),    Key('+'), Key('-'),   keys::space,
-};
+// The program's bound keys but Esc, which the stream types only at its own odds.
+constexpr auto commands = [] {
+    std::array<Key, std::size(bound_keys) - 1> chosen{};
+    std::size_t n = 0;
+    for (const BoundKey& bound : bound_keys)
+        if (!(bound.key == keys::esc)) chosen[n++] = bound.key;
+    return chosen;
+}();
 
 constexpr Key unbound[] = {
     keys::enter, keys::tab, keys::backspace, keys::home, keys::end, keys::page_up,

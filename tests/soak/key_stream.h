@@ -12,7 +12,7 @@
 
 namespace kolmera::soak {
 
-// The keys the program acts on during the replay (arrows, 1 3 2 5 + - space Esc).
+// The keys the program acts on during the replay, but Esc (control/bound_keys.h).
 std::span<const Key> command_keys();
 // Keys it knows and binds to nothing: the other extended keys, letters, digits, controls.
 std::span<const Key> unbound_keys();

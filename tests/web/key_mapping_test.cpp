@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "control/key_dispatch.h"
 #include "platform/web/key_mapping.h"
 
 namespace kolmera {
@@ -78,13 +80,46 @@ TEST(KeyMapping, F11AloneTogglesFullScreen) {
     EXPECT_FALSE(toggles_full_screen({"F12", "F12"}));
 }
 
-TEST(KeyMapping, OnlyTheCommandKeysAreTheProgramsAlone) {
-    for (Key key : {keys::left, keys::right, keys::up, keys::down, Key('1'), Key('3'), Key('2'),
-                    Key('5'), Key('+'), Key('-'), keys::space, keys::esc})
-        EXPECT_TRUE(program_uses(key)) << shown(key);
-    for (Key key : {Key('a'), Key('4'), keys::enter, keys::tab, keys::home,
-                    keys::function_key(5), Key('K'), Key()})
-        EXPECT_FALSE(program_uses(key)) << shown(key);
+// Whether the key dispatch acts on a key, from a scenario where every limit leaves room.
+bool dispatch_acts_on(Key key) {
+    Scenario s;
+    s.pi = single_precision_pi();
+    s.e = 0.5f;
+    s.v2 = 1.0f;
+    return dispatch_key(s, key) != Transfer::resume;
+}
+
+// Every press a US keyboard and the extended keys make, with and without Shift's characters.
+std::vector<KeyPress> every_press() {
+    static const char* const named[] = {
+        "Escape", "Enter", "Tab", "Backspace", "ArrowLeft", "ArrowRight", "ArrowUp",
+        "ArrowDown", "Home", "End", "PageUp", "PageDown", "Insert", "Delete", "F1", "F2", "F3",
+        "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "Shift", "Control", "CapsLock"};
+    static std::vector<std::string> characters;
+    if (characters.empty())
+        for (char c = ' '; c <= '~'; ++c) characters.emplace_back(1, c);
+    std::vector<KeyPress> presses;
+    for (const char* name : named) presses.push_back({name, name});
+    for (const std::string& c : characters) presses.push_back({c, "KeyA"});
+    presses.push_back({"\xc3\xa9", "Digit2"});  // é on a Belgian keyboard
+    return presses;
+}
+
+TEST(KeyMapping, PreventsTheBrowsersActionForExactlyTheKeysTheProgramActsOn) {
+    for (const KeyPress& press : every_press()) {
+        const KeyHandling handling = handle_press(press, true);
+        const bool wanted = press.code == "F11" || dispatch_acts_on(handling.key);
+        EXPECT_EQ(handling.prevent_default, wanted) << "key \"" << press.key << "\"";
+    }
+}
+
+TEST(KeyMapping, LeavesEscToTheBrowserWhileItKeepsEscForFullScreen) {
+    const KeyHandling kept = handle_press({"Escape", "Escape"}, false);
+    EXPECT_TRUE(kept.key.empty());
+    EXPECT_FALSE(kept.prevent_default);
+    const KeyHandling locked = handle_press({"Escape", "Escape"}, true);
+    EXPECT_EQ(locked.key, keys::esc);
+    EXPECT_TRUE(locked.prevent_default);
 }
 
 }  // namespace

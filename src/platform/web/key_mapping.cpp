@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "control/bound_keys.h"
+
 namespace kolmera {
 
 namespace {
@@ -65,13 +67,17 @@ bool toggles_full_screen(const KeyPress& press) {
     return press.code == "F11" && !press.ctrl && !press.alt && !press.meta;
 }
 
-bool program_uses(Key key) {
-    constexpr Key bound[] = {keys::left, keys::right, keys::up, keys::down, Key('1'),
-                             Key('3'),   Key('2'),    Key('5'), Key('+'),   Key('-'),
-                             keys::space, keys::esc};
-    for (const Key& k : bound)
-        if (key == k) return true;
-    return false;
+KeyHandling handle_press(const KeyPress& press, bool escape_reaches_page) {
+    KeyHandling handling;
+    if (toggles_full_screen(press)) {
+        handling.toggle_full_screen = handling.prevent_default = true;
+        return handling;
+    }
+    const Key key = key_for_press(press);
+    if (key == keys::esc && !escape_reaches_page) return handling;
+    handling.key = key;
+    handling.prevent_default = is_bound(key);
+    return handling;
 }
 
 }  // namespace kolmera

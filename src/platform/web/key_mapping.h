@@ -26,8 +26,16 @@ Key key_for_press(const KeyPress& press);
 // F11 with no modifier: full-screen on and off.
 bool toggles_full_screen(const KeyPress& press);
 
-// Keys bound to a command. Only their default action in the browser is prevented; every
-// other key still reaches the program but keeps its meaning to the browser.
-bool program_uses(Key key);
+// What the page does with a key press: the key it types into the program (empty for none),
+// and whether the browser's own action is prevented. Only the keys bound to a command, and
+// F11 for full-screen, have it prevented; every other key still reaches the program but
+// keeps its meaning to the browser. While the browser keeps Esc to leave full-screen
+// (`escape_reaches_page` false), Esc is the browser's alone.
+struct KeyHandling {
+    Key key;
+    bool prevent_default = false;
+    bool toggle_full_screen = false;
+};
+KeyHandling handle_press(const KeyPress& press, bool escape_reaches_page);
 
 }  // namespace kolmera

@@ -45,15 +45,14 @@ bool running() { return run && !run->program.ended(); }
 EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* event, void*) {
     const KeyPress press{event->key, event->code, event->ctrlKey != 0, event->altKey != 0,
                          event->metaKey != 0};
-    if (toggles_full_screen(press)) {
+    const KeyHandling handling = handle_press(press, escape_reaches_page());
+    if (handling.toggle_full_screen) {
         toggle_full_screen();
         return EM_TRUE;
     }
     if (!running()) return EM_FALSE;
-    const Key key = key_for_press(press);
-    if (key.empty() || (key == keys::esc && !escape_reaches_page())) return EM_FALSE;
-    run->program.keys().push(key);
-    return program_uses(key) ? EM_TRUE : EM_FALSE;
+    if (!handling.key.empty()) run->program.keys().push(handling.key);
+    return handling.prevent_default ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL on_start_again(int, const EmscriptenMouseEvent*, void*) {
