@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cctype>
 #include <cstdlib>
 #include <utility>
 
@@ -19,7 +20,13 @@ const char* const snapshot_usage =
     "  --at WHERE       where to stop, after the last key (default: collision)\n"
     "  --png FILE       write the screen as a 640x480 palette PNG\n"
     "  --text           print the screen's 30 rows of text\n"
-    "  --state          print the scenario and replay variables\n";
+    "  --state          print the scenario and replay variables\n"
+    "  --sheet FILE     write an A4 worksheet of the scenario reached, .pdf or .svg\n"
+    "  --answers        with --sheet: add the answers page (an .svg holds only that page)\n"
+    "  --exposures N    with --sheet: exposures per phase, 2 <= N <= 25 (default: 7)\n"
+    "  --web-address URL  with --sheet: the hosted page instead of kolmera.html\n"
+    "  --gif FILE       write one pass from the restart as a looping 640x480 GIF\n"
+    "                   (plays at the desktop's pace; not with --at)\n";
 
 namespace {
 
@@ -53,17 +60,34 @@ std::vector<std::string> split_list(const std::string& list) {
     return items;
 }
 
+const std::pair<const char*, Key> named[] = {
+    {"left", keys::left},   {"right", keys::right},         {"up", keys::up},
+    {"down", keys::down},   {"space", keys::space},         {"esc", keys::esc},
+    {"enter", keys::enter}, {"tab", keys::tab},             {"backspace", keys::backspace},
+    {"home", keys::home},   {"end", keys::end},             {"pgup", keys::page_up},
+    {"pgdn", keys::page_down}, {"ins", keys::insert},       {"del", keys::del},
+    {"comma", Key(',')},
+};
+
+bool ends_with(const std::string& name, const char* ending) {
+    const std::string tail = ending;
+    if (name.size() <= tail.size()) return false;
+    std::string end = name.substr(name.size() - tail.size());
+    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == tail;
+}
+
 }  // namespace
 
+std::string name_of_key(Key key) {
+    for (const auto& [text, named_key] : named)
+        if (key == named_key) return text;
+    for (int n = 1; n <= 12; ++n)
+        if (key == keys::function_key(n)) return "f" + std::to_string(n);
+    return std::string(key.text());
+}
+
 std::optional<Key> key_named(const std::string& name, bool second_build, bool& dropped) {
-    static const std::pair<const char*, Key> named[] = {
-        {"left", keys::left},   {"right", keys::right},         {"up", keys::up},
-        {"down", keys::down},   {"space", keys::space},         {"esc", keys::esc},
-        {"enter", keys::enter}, {"tab", keys::tab},             {"backspace", keys::backspace},
-        {"home", keys::home},   {"end", keys::end},             {"pgup", keys::page_up},
-        {"pgdn", keys::page_down}, {"ins", keys::insert},       {"del", keys::del},
-        {"comma", Key(',')},
-    };
     dropped = false;
     for (const auto& [text, key] : named)
         if (name == text) return key;
@@ -83,13 +107,17 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
     SnapshotOptions o;
     std::string key_list;
     bool have_keys = false;
+    bool have_stop = false;
+    bool have_sheet_option = false;
     auto fail = [&](std::string why) {
         result.error = std::move(why);
         return result;
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takes_value = arg == "--clock" || arg == "--keys" || arg == "--at" || arg == "--png";
+        const bool takes_value = arg == "--clock" || arg == "--keys" || arg == "--at" || arg == "--png" ||
+                                 arg == "--sheet" || arg == "--exposures" || arg == "--web-address" ||
+                                 arg == "--gif";
         if (takes_value && i + 1 >= args.size()) return fail("option " + arg + " needs a value");
         if (arg == "--help" || arg == "-h") {
             result.help = true;
@@ -106,6 +134,7 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
             key_list = args[++i];
             have_keys = true;
         } else if (arg == "--at") {
+            have_stop = true;
             const std::string& where = args[++i];
             if (where == "intro") o.stop = SnapshotOptions::Stop::intro;
             else if (where == "restart") o.stop = SnapshotOptions::Stop::restart;
@@ -124,6 +153,26 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
             o.text = true;
         } else if (arg == "--state") {
             o.state = true;
+        } else if (arg == "--sheet") {
+            o.sheet_file = args[++i];
+            if (!ends_with(o.sheet_file, ".pdf") && !ends_with(o.sheet_file, ".svg"))
+                return fail("bad sheet name '" + o.sheet_file + "': give a file ending in .pdf or .svg");
+        } else if (arg == "--answers") {
+            o.answers = true;
+            have_sheet_option = true;
+        } else if (arg == "--exposures") {
+            const auto n = count_from(args[++i]);
+            if (!n || *n < 2 || *n > 25) return fail("bad exposures '" + args[i] + "': give 2 to 25");
+            o.exposures = static_cast<int>(*n);
+            have_sheet_option = true;
+        } else if (arg == "--web-address") {
+            o.web_address = args[++i];
+            if (o.web_address.empty() || o.web_address.find_first_of(" \t\n\r#") != std::string::npos)
+                return fail("bad web address '" + o.web_address + "': give the page's URL, without spaces or '#'");
+            have_sheet_option = true;
+        } else if (arg == "--gif") {
+            o.gif_file = args[++i];
+            if (o.gif_file.empty()) return fail("option --gif needs a file name");
         } else {
             return fail("unknown option '" + arg + "'");
         }
@@ -148,7 +197,15 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
             o.keys.insert(o.keys.end(), static_cast<std::size_t>(repeat), *key);
         }
     }
-    if (o.png_file.empty() && !o.text && !o.state) o.text = true;
+    if (have_sheet_option && o.sheet_file.empty())
+        return fail("options --answers, --exposures and --web-address need --sheet");
+    if (!o.web_address.empty() && o.second_build)
+        return fail("option --web-address: the second build has no web page");
+    if (!o.gif_file.empty() && have_stop)
+        return fail("option --gif plays one pass from the restart: leave out --at");
+    if (!o.gif_file.empty()) o.stop = SnapshotOptions::Stop::restart;
+    if (o.png_file.empty() && !o.text && !o.state && o.sheet_file.empty() && o.gif_file.empty())
+        o.text = true;
     result.options = o;
     return result;
 }
