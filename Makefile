@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= OFF
 
 .PHONY: all deps configure build test run install deb clean web web-test-tools web-figures term term-figures
-.PHONY: sanitize-build soak fuzz bench
+.PHONY: sanitize-build soak fuzz bench sheet-picture
 
 all: build
 
@@ -50,14 +50,24 @@ tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/pack
 web-figures: web web-test-tools
 	@node tests/web/page_figures.mjs $(BUILD)/web/kolmera.html
 
-# The desktop program, its menu entry, icon and manual page; DESTDIR for packagers.
+# The desktop program with its menu entry and icon, the terminal build, the snapshot tool,
+# their manual pages and the browser page; DESTDIR for packagers.
 PREFIX ?= /usr/local
-install: build
+install: build web
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# A Debian package of the same, in $(BUILD).
-deb: build
+# A Debian package of the same, in $(BUILD); the browser page is built first, so the
+# package always carries it.
+deb: build web
 	@cd $(BUILD) && cpack -G DEB
+
+# The README's picture of a worksheet's first page, drawn from the PDF by poppler
+# (ImageMagick here refuses to read PDF).
+SHEET_PICTURE = doc/worksheet-page-1.png
+sheet-picture: build
+	@build_sheet=$(BUILD)/worksheet-example.pdf; \
+	$(BUILD)/bin/kolmera-snapshot --clock 43200 --sheet $$build_sheet && \
+	pdftoppm -png -r 50 -f 1 -l 1 -singlefile $$build_sheet $(SHEET_PICTURE:.png=)
 
 # The terminal build: run it in this terminal, or print its figures, measured in tmux.
 term: build

@@ -105,7 +105,7 @@ TEST(WayBack, TheAddressEscapesWhatAFragmentSeparates) {
               "kolmera.html#clock=61000.00&keys=enter,right*5,3");
     EXPECT_EQ(scenario_address("kolmera.html", 5.0f, {}), "kolmera.html#clock=5.00");
     EXPECT_EQ(scenario_fragment(5.0f, {keys::enter, Key('+'), Key('&'), Key('#'), Key('%'), Key('=')}),
-              "clock=5.00&keys=enter,+,%26,%23,%25,%3D");
+              "clock=5.00&keys=enter,%2B,%26,%23,%25,%3D");
 }
 
 struct FragmentCase {

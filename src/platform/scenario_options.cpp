@@ -29,9 +29,10 @@ std::string quoted(std::string_view text) {
     return out + "'";
 }
 
-// Leaves the characters a fragment may hold as they are, and the separators escaped.
+// Leaves the characters a fragment may hold as they are, and the separators escaped; '+' too,
+// for whoever reads the address as a form would.
 std::string percent_encoded(std::string_view text) {
-    static constexpr std::string_view plain = "-._~!$'()*+,;:@/?";
+    static constexpr std::string_view plain = "-._~!$'()*,;:@/?";
     std::string out;
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);

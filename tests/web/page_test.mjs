@@ -229,7 +229,7 @@ describe('the scenario in the address', () => {
     await step();
     const keys = ['enter', '3', 'a', 'right', '+'];
     await assertScreen(page, { clock: clockReading(noon), keys, at: framesPerStep - 4 }, 'the keys typed');
-    assert.equal(fragmentOf(page), `#clock=${clock}&keys=enter,3,right,+`, 'no key that changed nothing');
+    assert.equal(fragmentOf(page), `#clock=${clock}&keys=enter,3,right,%2B`, 'no key that changed nothing');
     assert.equal(await page.evaluate(() => history.length), entries, 'no history entries added');
 
     // The address in a fresh page, at another time of day: the same scenario.

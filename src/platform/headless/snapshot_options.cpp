@@ -1,5 +1,6 @@
 #include "platform/headless/snapshot_options.h"
 
+#include <cctype>
 #include <utility>
 
 #include "platform/program_options.h"
@@ -20,12 +21,32 @@ const char* const snapshot_usage =
     "  --png FILE       write the screen as a 640x480 palette PNG\n"
     "  --text           print the screen's 30 rows of text\n"
     "  --state          print the scenario and replay variables\n"
+    "  --sheet FILE     write an A4 worksheet of the scenario reached, .pdf or .svg\n"
+    "  --answers        with --sheet: add the answers page (an .svg holds only that page)\n"
+    "  --exposures N    with --sheet: exposures per phase, 2 <= N <= 25 (default: 7)\n"
+    "  --web-address URL  with --sheet: the hosted page instead of kolmera.html\n"
+    "  --gif FILE       write one pass from the restart as a looping 640x480 GIF\n"
+    "                   (plays at the desktop's pace; not with --at)\n"
     "       kolmera-snapshot --help | --version\n";
+
+namespace {
+
+bool ends_with(const std::string& name, const char* ending) {
+    const std::string tail = ending;
+    if (name.size() <= tail.size()) return false;
+    std::string end = name.substr(name.size() - tail.size());
+    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == tail;
+}
+
+}  // namespace
 
 ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
     ParsedOptions result;
     SnapshotOptions o;
     std::optional<std::string> key_list;
+    bool have_stop = false;
+    bool have_sheet_option = false;
     auto fail = [&](std::string why) {
         result.error = std::move(why);
         return result;
@@ -36,7 +57,8 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
             if (!result.error.empty()) return result;
             continue;
         }
-        const bool takes_value = arg == "--at" || arg == "--png";
+        const bool takes_value = arg == "--at" || arg == "--png" || arg == "--sheet" || arg == "--exposures" ||
+                                 arg == "--web-address" || arg == "--gif";
         if (takes_value && i + 1 >= args.size()) return fail("option " + arg + " needs a value");
         if (arg == "--help" || arg == "-h") {
             result.help = true;
@@ -47,6 +69,7 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
         } else if (arg == "--second-build") {
             o.second_build = true;
         } else if (arg == "--at") {
+            have_stop = true;
             const std::string& where = args[++i];
             if (where == "intro") o.stop = SnapshotOptions::Stop::intro;
             else if (where == "restart") o.stop = SnapshotOptions::Stop::restart;
@@ -65,6 +88,26 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
             o.text = true;
         } else if (arg == "--state") {
             o.state = true;
+        } else if (arg == "--sheet") {
+            o.sheet_file = args[++i];
+            if (!ends_with(o.sheet_file, ".pdf") && !ends_with(o.sheet_file, ".svg"))
+                return fail("bad sheet name '" + o.sheet_file + "': give a file ending in .pdf or .svg");
+        } else if (arg == "--answers") {
+            o.answers = true;
+            have_sheet_option = true;
+        } else if (arg == "--exposures") {
+            const auto n = count_from_text(args[++i]);
+            if (!n || *n < 2 || *n > 25) return fail("bad exposures '" + args[i] + "': give 2 to 25");
+            o.exposures = static_cast<int>(*n);
+            have_sheet_option = true;
+        } else if (arg == "--web-address") {
+            o.web_address = args[++i];
+            if (o.web_address.empty() || o.web_address.find_first_of(" \t\n\r#") != std::string::npos)
+                return fail("bad web address '" + o.web_address + "': give the page's URL, without spaces or '#'");
+            have_sheet_option = true;
+        } else if (arg == "--gif") {
+            o.gif_file = args[++i];
+            if (o.gif_file.empty()) return fail("option --gif needs a file name");
         } else {
             return fail("unknown option '" + arg + "'");
         }
@@ -73,7 +116,15 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
         std::string error = read_key_list(*key_list, o.second_build, o.keys);
         if (!error.empty()) return fail(std::move(error));
     }
-    if (o.png_file.empty() && !o.text && !o.state) o.text = true;
+    if (have_sheet_option && o.sheet_file.empty())
+        return fail("options --answers, --exposures and --web-address need --sheet");
+    if (!o.web_address.empty() && o.second_build)
+        return fail("option --web-address: the second build has no web page");
+    if (!o.gif_file.empty() && have_stop)
+        return fail("option --gif plays one pass from the restart: leave out --at");
+    if (!o.gif_file.empty()) o.stop = SnapshotOptions::Stop::restart;
+    if (o.png_file.empty() && !o.text && !o.state && o.sheet_file.empty() && o.gif_file.empty())
+        o.text = true;
     result.options = o;
     return result;
 }

@@ -20,6 +20,12 @@ struct SnapshotOptions {
     std::string png_file;
     bool text = false;
     bool state = false;
+    // The lesson's outputs: a worksheet of the scenario reached, and one pass as a GIF.
+    std::string sheet_file;  // ends in .pdf or .svg
+    bool answers = false;    // the sheet's second page
+    int exposures = 7;       // per phase, 2 to 25
+    std::string web_address; // the hosted page, instead of kolmera.html
+    std::string gif_file;
 };
 
 struct ParsedOptions {
