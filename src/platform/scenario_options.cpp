@@ -1,9 +1,7 @@
 #include "platform/scenario_options.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -40,9 +38,8 @@ std::string percent_encoded(std::string_view text) {
         if (alphanumeric || plain.find(c) != std::string_view::npos) {
             out += c;
         } else {
-            char escape[4];
-            std::snprintf(escape, sizeof escape, "%%%02X", byte);
-            out += escape;
+            static constexpr char hex[] = "0123456789ABCDEF";
+            out += {'%', hex[byte >> 4], hex[byte & 0xF]};
         }
     }
     return out;
@@ -83,16 +80,25 @@ std::optional<long> count_from_text(std::string_view text) {
 }
 
 std::optional<float> clock_from_text(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    const std::string digits(text);
-    char* end = nullptr;
-    errno = 0;
-    const double seconds = std::strtod(digits.c_str(), &end);
-    if (errno != 0 || end != digits.c_str() + digits.size() || !std::isfinite(seconds) ||
-        seconds < 0 || seconds >= 86400)
-        return std::nullopt;
+    // Plain decimal digits, read by hand: a general number parser would bring its long
+    // double arithmetic into the page.
+    const std::size_t point = std::min(text.find('.'), text.size());
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = text.substr(std::min(point + 1, text.size()));
+    const auto digits = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (whole.size() + fraction.size() == 0 || !digits(whole) || !digits(fraction)) return std::nullopt;
+    long seconds = 0;
+    for (char c : whole) {
+        seconds = seconds * 10 + (c - '0');
+        if (seconds >= 86400) return std::nullopt;
+    }
     // Taken to hundredths, as the clock reads.
-    return static_cast<float>(std::floor(seconds * 100.0 + 1e-6) / 100.0);
+    long hundredths = seconds * 100;
+    if (fraction.size() >= 1) hundredths += (fraction[0] - '0') * 10;
+    if (fraction.size() >= 2) hundredths += fraction[1] - '0';
+    return static_cast<float>(static_cast<double>(hundredths) / 100.0);
 }
 
 std::optional<Key> key_named(std::string_view name, bool second_build, bool& dropped) {
@@ -164,9 +170,11 @@ std::string key_list_text(const std::vector<Key>& keys) {
 }
 
 std::string clock_text(float clock) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f", double{clock});
-    return text;
+    // Whole hundredths, written without printf, which would add its floating-point
+    // formatting to the page.
+    const long hundredths = std::lround(double{clock} * 100.0);
+    const long fraction = hundredths % 100;
+    return std::to_string(hundredths / 100) + (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
 }
 
 std::string scenario_command(std::string_view program, float clock, const std::vector<Key>& keys) {
