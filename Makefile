@@ -1,6 +1,7 @@
 # kolmera: `make run` starts the desktop program, `make test` runs the whole test suite.
 # Both first install whatever Debian packages are missing. `make soak` plays the program
-# long under random keys, `make fuzz` fuzzes it for FUZZ_SECONDS, `make bench` measures it.
+# long under random keys, `make fuzz` fuzzes it and its parsers for FUZZ_SECONDS each,
+# `make bench` measures it.
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -100,6 +101,13 @@ fuzz: sanitize-build
 	@$(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/kolmera-fuzz -max_total_time=$(FUZZ_SECONDS) \
 		-max_len=1024 -len_control=10 -timeout=60 -dict=$(SANITIZE_BUILD)/fuzz/keys.dict \
 		-artifact_prefix=$(SANITIZE_BUILD)/ -print_final_stats=1 $(SANITIZE_BUILD)/fuzz-corpus
+	@mkdir -p $(SANITIZE_BUILD)/fuzz-corpus-options $(SANITIZE_BUILD)/fuzz-corpus-key-decoder
+	@$(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/kolmera-fuzz-options -max_total_time=$(FUZZ_SECONDS) \
+		-max_len=1024 -timeout=60 -dict=fuzz/options.dict -artifact_prefix=$(SANITIZE_BUILD)/ \
+		-print_final_stats=1 $(SANITIZE_BUILD)/fuzz-corpus-options
+	@$(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/kolmera-fuzz-key-decoder -max_total_time=$(FUZZ_SECONDS) \
+		-max_len=1024 -timeout=60 -artifact_prefix=$(SANITIZE_BUILD)/ -print_final_stats=1 \
+		$(SANITIZE_BUILD)/fuzz-corpus-key-decoder
 
 # Google Benchmark figures of the release build, and the instructions of a frame counted by
 # callgrind; no part of the tests.

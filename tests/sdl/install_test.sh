@@ -63,9 +63,8 @@ deb)
     done
     ;;
 released)
-    # The released program reads no environment; only the test build looks for its clock.
+    # The released program reads no environment of its own: its clock comes from --clock.
     nm -D --undefined-only "$build/bin/kolmera" | grep -qw getenv && fail "kolmera reads the environment"
-    nm -D --undefined-only "$build/bin/kolmera-test-clock" | grep -qw getenv || fail "the test build cannot read its clock"
     ;;
 *)
     fail "what to test: install, deb or released"

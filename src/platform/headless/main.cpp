@@ -12,6 +12,7 @@
 #include "platform/headless/snapshot_run.h"
 #include "platform/headless/worksheet.h"
 #include "platform/local_time.h"
+#include "platform/program_options.h"
 
 using namespace kolmera;
 
@@ -40,13 +41,17 @@ int main(int argc, char** argv) {
         std::fputs(snapshot_usage, stdout);
         return 0;
     }
+    if (parsed.version) {
+        std::printf("kolmera-snapshot %s\n", kolmera_version);
+        return 0;
+    }
     if (!parsed.options) {
         std::fprintf(stderr, "kolmera-snapshot: %s\n%s", parsed.error.c_str(), snapshot_usage);
         return 2;
     }
     const SnapshotOptions& options = *parsed.options;
     const float start_clock = options.clock.value_or(clock_now());
-    HeadlessProgram run(start_clock, options.second_build);
+    HeadlessProgram run(start_clock, options.second_build, options.keys);
     run_snapshot(run, options);
     const Machine& machine = run.machine();
 

@@ -32,16 +32,10 @@ struct ParsedOptions {
     std::optional<SnapshotOptions> options;
     std::string error;  // names what is wrong when there are no options
     bool help = false;
+    bool version = false;
 };
 
 ParsedOptions parse_snapshot_options(const std::vector<std::string>& args);
-
-// A key name of --keys ("left", "f3", "comma", "+", ...) as the key it types; nothing for
-// an unknown name. F11 and F12 exist only in the second build.
-std::optional<Key> key_named(const std::string& name, bool second_build, bool& dropped);
-
-// The name --keys knows a key by: the inverse of key_named.
-std::string name_of_key(Key key);
 
 extern const char* const snapshot_usage;
 
