@@ -1,6 +1,7 @@
 # kolmera: `make run` starts the desktop program, `make test` runs the whole test suite.
 # Both first install whatever Debian packages are missing. `make soak` plays the program
-# long under random keys, `make fuzz` fuzzes it for FUZZ_SECONDS, `make bench` measures it.
+# long under random keys, `make fuzz` fuzzes it and its parsers for FUZZ_SECONDS each,
+# `make bench` measures it.
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -8,7 +9,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= OFF
 
 .PHONY: all deps configure build test run install deb clean web web-test-tools web-figures term term-figures
-.PHONY: sanitize-build soak fuzz bench
+.PHONY: sanitize-build soak fuzz bench sheet-picture
 
 all: build
 
@@ -51,14 +52,24 @@ BEFORE ?= HEAD~1
 web-figures: web web-test-tools
 	@tools/measure-web --before $(BEFORE)
 
-# The desktop program, its menu entry, icon and manual page; DESTDIR for packagers.
+# The desktop program with its menu entry and icon, the terminal build, the snapshot tool,
+# their manual pages and the browser page; DESTDIR for packagers.
 PREFIX ?= /usr/local
-install: build
+install: build web
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# A Debian package of the same, in $(BUILD).
-deb: build
+# A Debian package of the same, in $(BUILD); the browser page is built first, so the
+# package always carries it.
+deb: build web
 	@cd $(BUILD) && cpack -G DEB
+
+# The README's picture of a worksheet's first page, drawn from the PDF by poppler
+# (ImageMagick here refuses to read PDF).
+SHEET_PICTURE = doc/worksheet-page-1.png
+sheet-picture: build
+	@build_sheet=$(BUILD)/worksheet-example.pdf; \
+	$(BUILD)/bin/kolmera-snapshot --clock 43200 --sheet $$build_sheet && \
+	pdftoppm -png -r 50 -f 1 -l 1 -singlefile $$build_sheet $(SHEET_PICTURE:.png=)
 
 # The terminal build: run it in this terminal, or print its figures, measured in tmux.
 term: build
@@ -92,6 +103,13 @@ fuzz: sanitize-build
 	@$(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/kolmera-fuzz -max_total_time=$(FUZZ_SECONDS) \
 		-max_len=1024 -len_control=10 -timeout=60 -dict=$(SANITIZE_BUILD)/fuzz/keys.dict \
 		-artifact_prefix=$(SANITIZE_BUILD)/ -print_final_stats=1 $(SANITIZE_BUILD)/fuzz-corpus
+	@mkdir -p $(SANITIZE_BUILD)/fuzz-corpus-options $(SANITIZE_BUILD)/fuzz-corpus-key-decoder
+	@$(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/kolmera-fuzz-options -max_total_time=$(FUZZ_SECONDS) \
+		-max_len=1024 -timeout=60 -dict=fuzz/options.dict -artifact_prefix=$(SANITIZE_BUILD)/ \
+		-print_final_stats=1 $(SANITIZE_BUILD)/fuzz-corpus-options
+	@$(SANITIZER_ENV) $(SANITIZE_BUILD)/bin/kolmera-fuzz-key-decoder -max_total_time=$(FUZZ_SECONDS) \
+		-max_len=1024 -timeout=60 -artifact_prefix=$(SANITIZE_BUILD)/ -print_final_stats=1 \
+		$(SANITIZE_BUILD)/fuzz-corpus-key-decoder
 
 # Google Benchmark figures of the release build, the instructions of a frame counted by
 # callgrind, and the desktop program's figures beside those of BEFORE; no part of the tests.

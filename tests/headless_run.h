@@ -23,7 +23,7 @@ inline std::shared_ptr<const Machine> run_headless(std::vector<std::string> args
     const ParsedOptions parsed = parse_snapshot_options(args);
     EXPECT_TRUE(parsed.options) << parsed.error;
     const SnapshotOptions options = parsed.options.value_or(SnapshotOptions{});
-    auto run = std::make_shared<HeadlessProgram>(options.clock.value_or(noon), options.second_build);
+    auto run = std::make_shared<HeadlessProgram>(options.clock.value_or(noon), options.second_build, options.keys);
     if (parsed.options) run_snapshot(*run, options);
     return {run, &run->machine()};
 }

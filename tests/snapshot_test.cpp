@@ -1,54 +1,19 @@
 // The snapshot tool as a teacher or a test calls it: its options, its outputs, its errors.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <sstream>
 #include <string>
-#include <vector>
+
+#include "snapshot_command.h"
 
 namespace kolmera {
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result snapshot(const std::string& args) {
-    // Tests run in parallel processes: each call its own file for what goes to stderr.
-    static int calls = 0;
-    const std::string err_file = testing::TempDir() + "snapshot_stderr_" + std::to_string(getpid()) +
-                                 "_" + std::to_string(++calls) + ".txt";
-    const std::string command = std::string(KOLMERA_SNAPSHOT) + " " + args + " 2>" + err_file;
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (FILE* f = fopen(err_file.c_str(), "r")) {
-        while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) r.err.append(buffer, n);
-        fclose(f);
-    }
-    std::remove(err_file.c_str());
-    return r;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::string state_value(const std::string& out, const std::string& name) {
-    for (const std::string& line : lines_of(out))
-        if (line.rfind(name + " ", 0) == 0) return line.substr(name.size() + 1);
-    return "";
-}
+using test::lines_of;
+using test::Result;
+using test::snapshot;
+using test::state_value;
 
 TEST(Snapshot, StatePrintsEveryVariableInOrderThenFramesAndEnded) {
     const Result r = snapshot("--clock 43200 --state");

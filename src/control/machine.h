@@ -1,7 +1,9 @@
 // Everything the running program owns, in one place: the screen, the key queue, the
-// scenario and the replay's own variables. It is one block of fixed size, made with the
-// program (control/program.h) and never resized.
+// scenario, the replay's own variables and the keys that changed the scenario. It is made
+// with the program (control/program.h); only the record of keys grows.
 #pragma once
+
+#include <vector>
 
 #include "model/scenario.h"
 #include "platform/clock.h"
@@ -24,6 +26,7 @@ struct Machine {
     KeyQueue keys;
     Scenario scenario;
     Replay replay;
+    std::vector<Key> changing_keys;  // each key whose dispatch changed the scenario, in order
 };
 
 // What the program asks of the machine it runs on, besides the screen and the keys.

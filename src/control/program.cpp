@@ -1,14 +1,35 @@
 #include "control/program.h"
 
+#include <utility>
+
 #include "control/replay_cycle.h"
 
 namespace kolmera {
 
-Program::Program(Clock& clock, RandomSource& random)
-    : routine_(run_program(machine_, Services{clock, random})) {
+Program::Program(Clock& clock, RandomSource& random, std::vector<Key> start_keys)
+    : start_keys_(std::move(start_keys)), routine_(run_program(machine_, Services{clock, random})) {
     routine_.start(stack_);
 }
 
-Pause Program::resume() { return routine_.resume_to_pause(); }
+Pause Program::resume() {
+    take_keys();
+    at_a_pause_ = true;
+    return routine_.resume_to_pause();
+}
+
+void Program::take_keys() {
+    if (!typed_all_start_keys()) {
+        if (at_a_pause_ && machine_.keys.empty()) machine_.keys.push(start_keys_[next_start_key_++]);
+        if (!typed_all_start_keys()) return;
+    }
+    while (!typed_.empty()) machine_.keys.push(typed_.poll());
+}
+
+std::vector<Key> Program::way_back() const {
+    if (machine_.changing_keys.empty()) return {};
+    std::vector<Key> keys{keys::enter};
+    keys.insert(keys.end(), machine_.changing_keys.begin(), machine_.changing_keys.end());
+    return keys;
+}
 
 }  // namespace kolmera

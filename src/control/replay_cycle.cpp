@@ -96,6 +96,7 @@ Routine<int> run_program(Machine& m, Services services) {
         }
         const Key key = co_await play_from_resume_point(m);
         transfer = dispatch_key(s, key);
+        if (transfer == Transfer::restart) m.changing_keys.push_back(key);
         if (transfer == Transfer::show_intro) {
             if (co_await show_intro_screen(m, services) == IntroOutcome::end) transfer = Transfer::end;
             else transfer = Transfer::restart;

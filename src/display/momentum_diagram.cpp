@@ -3,10 +3,6 @@
 #include "display/scene.h"
 
 namespace kolmera {
-namespace {
-constexpr int colour_before = 3;
-constexpr int colour_after = 6;
-}  // namespace
 
 void draw_momentum_diagram(Screen& screen, const Scenario& s) {
     // Momenta before the collision are laid out reversed, on the side the particles come
@@ -16,19 +12,19 @@ void draw_momentum_diagram(Screen& screen, const Scenario& s) {
     const float out2x = s.m2 * s.ux2, out2y = s.m2 * s.uy2;
 
     if (s.m2 > 1) {  // particle 2's momenta reach beyond the ends of its paths
-        screen.line(in2x, in2y, -s.vx2, -s.vy2, colour_before);
-        screen.line(s.ux2, s.uy2, out2x, out2y, colour_after);
+        screen.line(in2x, in2y, -s.vx2, -s.vy2, momentum_colour_before);
+        screen.line(s.ux2, s.uy2, out2x, out2y, momentum_colour_after);
     }
-    screen.line(-s.vx1, -s.vy1, -s.px, -s.py, colour_before);
-    screen.line_to(in2x, in2y, colour_before);
-    screen.line_to(-s.vx2, -s.vy2, colour_before);
-    screen.line(0, 0, -s.px, -s.py, colour_before);
-    screen.line(0, 0, s.px, s.py, colour_after);
+    screen.line(-s.vx1, -s.vy1, -s.px, -s.py, momentum_colour_before);
+    screen.line_to(in2x, in2y, momentum_colour_before);
+    screen.line_to(-s.vx2, -s.vy2, momentum_colour_before);
+    screen.line(0, 0, -s.px, -s.py, momentum_colour_before);
+    screen.line(0, 0, s.px, s.py, momentum_colour_after);
     screen.line(-s.vx1, -s.vy1, 0, 0, colour_particle_1);
     screen.line(0, 0, -s.vx2, -s.vy2, colour_particle_2);
-    screen.line(0, 0, out1x, out1y, colour_after);
-    screen.line_to(s.px, s.py, colour_after);
-    screen.line_to(out2x, out2y, colour_after);
+    screen.line(0, 0, out1x, out1y, momentum_colour_after);
+    screen.line_to(s.px, s.py, momentum_colour_after);
+    screen.line_to(out2x, out2y, momentum_colour_after);
     screen.line(0, 0, s.ux1, s.uy1, colour_particle_1);
     screen.line(0, 0, s.ux2, s.uy2, colour_particle_2);
 }

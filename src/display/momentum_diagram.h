@@ -9,6 +9,9 @@
 
 namespace kolmera {
 
+inline constexpr int momentum_colour_before = 3;
+inline constexpr int momentum_colour_after = 6;
+
 void draw_momentum_diagram(Screen& screen, const Scenario& s);
 
 }  // namespace kolmera

@@ -1,6 +1,7 @@
-// A clock for testing a real-time build: its first reading is a chosen time, and from
-// there it goes on tick by tick with the real time, so a run shows the scenario that kolmera-snapshot shows
-// for the same start reading while the intro's prompt still blinks on time.
+// The clock of the live builds: its first reading is a chosen time (the --clock option, or
+// the time of day read at start), and from there it goes on tick by tick with the real
+// time, across midnight, so a run shows the scenario that kolmera-snapshot shows for the
+// same first reading while the intro's prompt still blinks on time.
 #pragma once
 
 #include <cmath>
@@ -18,7 +19,9 @@ public:
         const double ticks = std::floor((monotonic_seconds() - started_at_) * clock_ticks_per_second);
         const double seconds = std::fmod(double{start_} + ticks / clock_ticks_per_second,
                                          double{seconds_per_day});
-        return static_cast<float>(std::floor(seconds * 100.0 + 0.5) / 100.0);
+        const double hundredths = std::floor(seconds * 100.0 + 0.5);
+        // The last instant before midnight reads as midnight: 0, not 86400.
+        return static_cast<float>((hundredths >= 8640000.0 ? 0.0 : hundredths) / 100.0);
     }
 
 private:

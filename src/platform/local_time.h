@@ -11,10 +11,4 @@ float clock_now();
 // Seconds on a clock that only goes forward, for pacing.
 double monotonic_seconds();
 
-// The clock of the released builds: the machine's local time.
-class LocalTimeClock final : public Clock {
-public:
-    float now() override { return clock_now(); }
-};
-
 }  // namespace kolmera

@@ -1,10 +1,16 @@
 // The ways the desktop program ends: Esc on the intro screen or in the replay, closing the
-// window, SIGINT and SIGTERM. Each ends with status 0 and leaves the screen as it was.
+// window, SIGINT and SIGTERM. Each ends with status 0, leaves the screen as it was and
+// prints the way back to the scenario on stderr.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 
 #include <functional>
+#include <string>
 
 #include "desktop_program.h"
 #include "picture_checks.h"
@@ -25,7 +31,8 @@ class DesktopEnd : public ::testing::TestWithParam<Ending> {};
 TEST_P(DesktopEnd, EndsWithStatusZero) {
     VirtualDesktop desktop(1280, 960);
     ASSERT_TRUE(desktop.ready());
-    DesktopProgram program;
+    const std::string err_file = ::testing::TempDir() + "kolmera_end_" + std::to_string(getpid());
+    DesktopProgram program({"--clock", test_clock_text}, err_file);
     ASSERT_TRUE(program.has_window() && intro_appears(program));
     if (GetParam().in_replay) {
         program.press("Return");
@@ -35,6 +42,11 @@ TEST_P(DesktopEnd, EndsWithStatusZero) {
     const auto status = program.process().wait_for_exit(30.0);
     ASSERT_TRUE(status) << "still running";
     EXPECT_EQ(*status, 0);
+    std::ifstream printed(err_file);
+    std::string line;
+    std::getline(printed, line);
+    std::remove(err_file.c_str());
+    EXPECT_EQ(line, "kolmera --clock 36000.00");  // Enter changes nothing of the scenario
 
     const std::string root = run_command({"xwininfo", "-root"}).output;
     EXPECT_NE(root.find("Width: 1280"), std::string::npos);

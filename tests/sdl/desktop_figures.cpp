@@ -95,7 +95,7 @@ Figures measure(const std::string& program, int width, int height, WindowManager
 
     VirtualDesktop desktop(width, height, manager);
     if (!desktop.ready()) return f;
-    DesktopProgram desktop_program(program);
+    DesktopProgram desktop_program({}, "", program);  // on the real clock: an earlier build takes no options
     intro_appears(desktop_program);
     f.intro_cpu = percent_of_a_core(desktop_program.process().pid(), 5.0);
     desktop_program.press("Return");

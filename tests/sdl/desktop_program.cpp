@@ -11,10 +11,22 @@ int field(const std::string& text, const std::string& label) {
     return std::stoi(text.substr(at + label.size()));
 }
 
+// The program with `options`; through a shell that sends its stderr to a file, when asked.
+std::vector<std::string> command(const std::string& program, const std::vector<std::string>& options,
+                                 const std::string& stderr_file) {
+    std::vector<std::string> args;
+    if (!stderr_file.empty())
+        args = {"sh", "-c", "file=$1; shift; exec \"$@\" 2>\"$file\"", "sh", stderr_file};
+    args.push_back(program);
+    args.insert(args.end(), options.begin(), options.end());
+    return args;
+}
+
 }  // namespace
 
-DesktopProgram::DesktopProgram(const std::string& program)
-    : process_({program}, {"KOLMERA_TEST_CLOCK=" + std::to_string(test_clock)}) {
+DesktopProgram::DesktopProgram(const std::vector<std::string>& options, const std::string& stderr_file,
+                               const std::string& program)
+    : process_(command(program, options, stderr_file)) {
     eventually([&] {
         const CommandResult found = run_command(
             {"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(process_.pid()), "--name", "Kolmera"});

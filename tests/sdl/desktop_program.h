@@ -1,9 +1,10 @@
-// The desktop program under test, on a virtual desktop: the test build with its clock fixed
-// at start, typed at with real key events and looked at through screenshots.
+// The desktop program under test, on a virtual desktop: started with its clock's first
+// reading given (`--clock`), typed at with real key events and looked at through screenshots.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "screen_capture.h"
@@ -11,10 +12,14 @@
 namespace kolmera::testing {
 
 inline constexpr float test_clock = 36000.0f;  // ten in the morning
+inline constexpr const char* test_clock_text = "36000";
 
 class DesktopProgram {
 public:
-    explicit DesktopProgram(const std::string& program = KOLMERA_DESKTOP_TEST_BUILD);
+    // `options` on the program's command line; its stderr goes to `stderr_file` when given.
+    // Another build of the program (an earlier one, for figures) may be named.
+    explicit DesktopProgram(const std::vector<std::string>& options = {"--clock", test_clock_text},
+                            const std::string& stderr_file = "", const std::string& program = KOLMERA_DESKTOP);
     bool has_window() const { return !window_id_.empty(); }
 
     // Key names as xdotool takes them: "Return", "3", "plus", "F11", "KP_Subtract".

@@ -1,6 +1,7 @@
 #!/bin/sh
-# `make install` and `make deb` of the desktop program: what they put where, a menu entry
-# that desktop-file-validate accepts, a manual page that man renders, real dependencies.
+# `make install` and `make deb`: what they put where (the three programs, their manual pages,
+# the browser page), a menu entry that desktop-file-validate accepts, manual pages that man
+# renders, real dependencies.
 # usage: install_test.sh BUILD_DIR install|deb|released
 set -eu
 build=$1
@@ -10,7 +11,10 @@ trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 installed="bin/kolmera share/applications/kolmera.desktop
-share/icons/hicolor/256x256/apps/kolmera.png share/man/man6/kolmera.6.gz"
+share/icons/hicolor/256x256/apps/kolmera.png share/man/man6/kolmera.6.gz
+bin/kolmera-term share/man/man6/kolmera-term.6.gz
+bin/kolmera-snapshot share/man/man6/kolmera-snapshot.6.gz
+share/kolmera/kolmera.html"
 
 case $what in
 install)
@@ -18,7 +22,9 @@ install)
     for file in $installed; do
         [ -f "$tmp/root/opt/kolmera/$file" ] || fail "not installed: $file"
     done
-    [ -x "$tmp/root/opt/kolmera/bin/kolmera" ] || fail "the program is not executable"
+    for program in kolmera kolmera-term kolmera-snapshot; do
+        [ -x "$tmp/root/opt/kolmera/bin/$program" ] || fail "$program is not executable"
+    done
     extra=$(cd "$tmp/root/opt/kolmera" && find . -type f | sed 's|^\./||' | sort)
     [ "$extra" = "$(echo "$installed" | tr ' ' '\n' | sed '/^$/d' | sort)" ] || fail "installed more: $extra"
     desktop-file-validate "$tmp/root/opt/kolmera/share/applications/kolmera.desktop" ||
@@ -32,6 +38,15 @@ install)
     for word in KOLMERA\(6\) KEYS Esc F11 Space "Left, Right" "1, 3" "2, 5" "-, +" "EXIT STATUS"; do
         echo "$page" | grep -qF -- "$word" || fail "the manual page does not show '$word'"
     done
+    page=$(MANWIDTH=80 man -l "$tmp/root/opt/kolmera/share/man/man6/kolmera-term.6.gz" 2>&1)
+    for word in KOLMERA-TERM\(6\) KEYS "No 80386+" Ctrl-Z "EXIT STATUS"; do
+        echo "$page" | grep -qF -- "$word" || fail "the terminal build's manual page does not show '$word'"
+    done
+    page=$(MANWIDTH=80 man -l "$tmp/root/opt/kolmera/share/man/man6/kolmera-snapshot.6.gz" 2>&1)
+    for word in KOLMERA-SNAPSHOT\(6\) --clock --keys --at --png --sheet --answers --exposures --web-address --gif "EXIT STATUS"; do
+        echo "$page" | grep -qF -- "$word" || fail "the snapshot tool's manual page does not show '$word'"
+    done
+    grep -q '<canvas' "$tmp/root/opt/kolmera/share/kolmera/kolmera.html" || fail "kolmera.html is no page of the program"
     ;;
 deb)
     cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/deb" >/dev/null
@@ -39,15 +54,17 @@ deb)
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "$depends" | grep -q 'libsdl2-2.0-0' || fail "no dependency on SDL2: $depends"
     echo "$depends" | grep -q 'libc6' || fail "no dependency on libc6: $depends"
+    for package in libcairo2 libgif7 libpng16-16 fonts-dejavu-core; do
+        echo "$depends" | grep -q "$package" || fail "no dependency on $package: $depends"
+    done
     contents=$(dpkg-deb -c "$deb")
     for file in $installed; do
         echo "$contents" | grep -q "\./usr/$file\$" || fail "not in the package: /usr/$file"
     done
     ;;
 released)
-    # The released program reads no environment; only the test build looks for its clock.
+    # The released program reads no environment of its own: its clock comes from --clock.
     nm -D --undefined-only "$build/bin/kolmera" | grep -qw getenv && fail "kolmera reads the environment"
-    nm -D --undefined-only "$build/bin/kolmera-test-clock" | grep -qw getenv || fail "the test build cannot read its clock"
     ;;
 *)
     fail "what to test: install, deb or released"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "control/bound_keys.h"
 #include "platform/sdl/desktop_keys.h"
 
 namespace kolmera {
@@ -40,10 +41,27 @@ TEST(KeyTranslation, KeysThatTypeNoCharacterBecomeTheProgramsKeyStrings) {
 TEST(KeyTranslation, TypedTextQueuesEachPrintableCharacter) {
     KeyQueue queue;
     push_typed_text(queue, "3+- ");
-    push_typed_text(queue, "\xc3\xa9");  // an accented letter is not the program's
     push_typed_text(queue, "");
+    push_typed_text(queue, "\t\x7f");  // control characters come as key presses, if at all
     ASSERT_EQ(queue.size(), 4);
     for (char c : {'3', '+', '-', ' '}) EXPECT_EQ(queue.poll(), Key(c));
+}
+
+TEST(KeyTranslation, CharactersOutsideAsciiAreKeysBoundToNothing) {
+    // The unshifted digit row of a Belgian keyboard, then a euro sign and a character of
+    // four bytes: one key each, none of them a command.
+    KeyQueue queue;
+    push_typed_text(queue, "&\xc3\xa9\"'(\xc2\xa7\xc3\xa8!\xc3\xa7\xc3\xa0\xc2\xb2");
+    push_typed_text(queue, "\xe2\x82\xac\xf0\x9f\x99\x82");
+    ASSERT_EQ(queue.size(), 13);
+    const Key expected[] = {Key('&'), Key('\xe9'), Key('"'),    Key('\''), Key('('),
+                            Key('\xa7'), Key('\xe8'), Key('!'), Key('\xe7'), Key('\xe0'),
+                            Key('\xb2'), Key('?'),  Key('?')};
+    for (const Key& key : expected) {
+        const Key typed = queue.poll();
+        EXPECT_EQ(typed, key);
+        EXPECT_FALSE(is_bound(typed));
+    }
 }
 
 }  // namespace

@@ -19,10 +19,15 @@ namespace {
 const std::string start_clock = "300";  // its panel rows stay clear of the picture
 const std::string program = quoted(KOLMERA_TERM) + " --clock " + start_clock;
 
+// The snapshot tool's screen for the second build with `options` (quoted as a shell reads them).
+std::vector<std::string> snapshot_rows_for(const std::string& options) {
+    return screen_rows(output_of(quoted(KOLMERA_SNAPSHOT) + " --second-build --text " + options));
+}
+
 std::vector<std::string> snapshot_rows(const std::string& keys, const std::string& at) {
-    std::string command = quoted(KOLMERA_SNAPSHOT) + " --second-build --text --clock " + start_clock + " --at " + at;
-    if (!keys.empty()) command += " --keys " + quoted(keys);
-    return screen_rows(output_of(command));
+    std::string options = "--clock " + start_clock + " --at " + at;
+    if (!keys.empty()) options += " --keys " + quoted(keys);
+    return snapshot_rows_for(options);
 }
 
 // Rows 1, 2 and 28: the status panel.
@@ -112,15 +117,16 @@ struct Ending {
     const char* name;
     int signal_number;  // sent with kill(); 0: the user presses Esc; -1: Ctrl-C
     int status;
+    bool way_back;  // prints the way back to the scenario on stderr: not after a crash
 };
 
 const Ending endings[] = {
-    {"Esc", 0, 0},
-    {"CtrlC", -1, 128 + SIGINT},
-    {"Sigint", SIGINT, 128 + SIGINT},
-    {"Sigterm", SIGTERM, 128 + SIGTERM},
-    {"Sighup", SIGHUP, 128 + SIGHUP},
-    {"Sigsegv", SIGSEGV, 128 + SIGSEGV},
+    {"Esc", 0, 0, true},
+    {"CtrlC", -1, 128 + SIGINT, true},
+    {"Sigint", SIGINT, 128 + SIGINT, true},
+    {"Sigterm", SIGTERM, 128 + SIGTERM, true},
+    {"Sighup", SIGHUP, 128 + SIGHUP, false},
+    {"Sigsegv", SIGSEGV, 128 + SIGSEGV, false},
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
@@ -135,13 +141,14 @@ TEST_P(EndingInTmux, LeavesTheTerminalAsItFoundIt) {
                      "trap : INT\n"        // Ctrl-C is for the program alone
                      "printf 'before 1\\nbefore 2\\n'\n"
                      "stty -a > before.txt\n"
-                     "sh -c 'echo $$ > pid; exec \"$0\" --clock " + start_clock + "' " + quoted(KOLMERA_TERM) + "\n"
+                     "sh -c 'echo $$ > pid; exec \"$0\" --clock " + start_clock + " 2>way-back.txt' " +
+                         quoted(KOLMERA_TERM) + "\n"
                      "echo \"status $?\"\n"
                      "stty -a > after.txt\n"
                      "exec sleep 3600\n");
     expect_rows(tmux, snapshot_rows("", "intro"), false, "the intro page first");
-    tmux.send_keys({"x"});
-    expect_rows(tmux, panel_of(snapshot_rows("x", "restart")), true, "the replay running");
+    tmux.send_keys({"x", "3"});
+    expect_rows(tmux, panel_of(snapshot_rows("x,3", "restart")), true, "the replay running");
     ASSERT_EQ(tmux.pane_format("#{alternate_on}#{cursor_flag}"), "10") << "on the alternate screen, no cursor";
 
     if (ending.signal_number == 0) {
@@ -163,6 +170,8 @@ TEST_P(EndingInTmux, LeavesTheTerminalAsItFoundIt) {
         return file_text(tmux.folder() / "after.txt") == file_text(tmux.folder() / "before.txt");
     })) << "stty -a before:\n" << file_text(tmux.folder() / "before.txt")
         << "after:\n" << file_text(tmux.folder() / "after.txt");
+    EXPECT_EQ(file_text(tmux.folder() / "way-back.txt"),
+              ending.way_back ? "kolmera-term --clock 300.00 --keys 'enter,3'\n" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Term, EndingInTmux, testing::ValuesIn(endings),
@@ -198,8 +207,42 @@ TEST(TermInTmux, ATooSmallTerminalAsksForMoreRoomAndGoesOnWhenResized) {
     expect_rows(tmux, centred, false, "the intro page, centred");
 }
 
+TEST(TermInTmux, TheOptionsOpenTheSnapshotsScenarioAndTheLinePrintedLeadsBack) {
+    TmuxSession tmux(80, 30,
+                     quoted(KOLMERA_TERM) + " --clock 61000 --keys 'enter,right*5,3,3,2' 2>way-back.txt\n"
+                     "exec sleep 3600\n");
+    expect_rows(tmux, panel_of(snapshot_rows_for("--clock 61000 --keys 'enter,right*5,3,3,2' --at restart")), true,
+                "the snapshot tool's panel for the same options");
+    tmux.send_keys({"Left", "1", "+", "x"});
+    const auto typed = panel_of(snapshot_rows_for("--clock 61000 --keys 'enter,right*5,3,3,2,left,1,+' --at restart"));
+    expect_rows(tmux, typed, true, "the panel after more keys");
+    tmux.send_keys({"Escape"});
+    std::string line;
+    EXPECT_TRUE(TmuxSession::eventually([&] {
+        line = file_text(tmux.folder() / "way-back.txt");
+        return !line.empty();
+    }));
+    ASSERT_EQ(line, "kolmera-term --clock 61000.00 --keys 'enter,right*5,3*2,2,left,1,+'\n");
+    const std::string options = line.substr(std::string("kolmera-term ").size());
+    EXPECT_EQ(panel_of(snapshot_rows_for(options.substr(0, options.size() - 1) + " --at restart")), typed)
+        << "the line does not lead back to the scenario";
+}
+
+TEST(TermInTmux, HelpVersionAndBadOptionsAnswerWithoutTakingTheTerminal) {
+    TmuxSession tmux(80, 30,
+                     "for o in --version --frobnicate '--keys blah' --help; do out=$(" + quoted(KOLMERA_TERM) +
+                         " $o 2>&1); s=$?; printf '%s\\n' \"$out\" | head -n 1; echo \"status $s\"; done\n"
+                     "exec sleep 3600\n");
+    std::vector<std::string> expected = {"kolmera-term 1.0", "status 0",
+                                         "kolmera-term: unknown option '--frobnicate'", "status 2",
+                                         "kolmera-term: unknown key name 'blah'", "status 2",
+                                         "usage: kolmera-term [--clock SECONDS] [--keys LIST]", "status 0"};
+    expected.resize(30);
+    expect_rows(tmux, expected, false, "each answer's first line and status");
+}
+
 TEST(TermInTmux, RefusesAProcessorThatFailsTheCheck) {
-    TmuxSession tmux(80, 30, quoted(KOLMERA_TERM) + " --refuse-processor\necho \"status $?\"\nexec sleep 3600\n");
+    TmuxSession tmux(80, 30, quoted(KOLMERA_TERM_UNDER_TEST) + " --refuse-processor\necho \"status $?\"\nexec sleep 3600\n");
     std::vector<std::string> expected = {"No 80386+", "status 1"};
     expected.resize(30);
     expect_rows(tmux, expected, false, "the refusal");

@@ -29,9 +29,12 @@ export function launchBrowser() {
   });
 }
 
-// A page opened at `seconds` since midnight, with what it asked for and complained of.
-export async function openPage(browser, pageFile, seconds, viewport = { width: 800, height: 600 }) {
-  const context = await browser.newContext({ timezoneId: 'UTC', viewport });
+// A page opened at `seconds` since midnight, with what it asked for and complained of; its
+// address ends in `fragment` ('#clock=...'), and `touch` makes it a phone's, with a touch
+// screen for its primary pointer.
+export async function openPage(browser, pageFile, seconds, viewport = { width: 800, height: 600 },
+                               { fragment = '', touch = false } = {}) {
+  const context = await browser.newContext({ timezoneId: 'UTC', viewport, hasTouch: touch, isMobile: touch });
   const page = await context.newPage();
   const url = pathToFileURL(pageFile).href;
   const requests = [];
@@ -53,7 +56,7 @@ export async function openPage(browser, pageFile, seconds, viewport = { width: 8
       return request(callback);
     };
   });
-  await page.goto(url);
+  await page.goto(url + fragment);
   return {
     page, context, url, requests, problems,
     // Moves the clock on and runs one animation frame.

@@ -34,8 +34,8 @@ afterEach(async () => {
   opened = [];
 });
 
-async function open(seconds = noon, viewport) {
-  const session = await openPage(browser, pageFile, seconds, viewport);
+async function open(seconds = noon, viewport, options) {
+  const session = await openPage(browser, pageFile, seconds, viewport, options);
   opened.push(session);
   return session;
 }
@@ -133,9 +133,13 @@ describe('kolmera.html', () => {
       for (let i = 0; i < 3; i++) await step();
       assert.equal(await page.evaluate(() => window.animationFramesAsked), asked, 'it still runs');
 
+      assert.equal(await page.locator('#address').textContent(), page.url(), 'the address to copy');
+      assert.equal(await shown(page, '#copy'), true);
+
       await page.locator('#again').click();
       assert.equal(await shown(page, '#ended'), false);
       const restart = clockReading(noon + 4);  // the clock has moved four seconds on
+      assert.equal(new URL(page.url()).hash, `#clock=${restart.toFixed(2)}`, 'the fresh clock in the address');
       await assertScreen(page, { clock: restart, at: 'intro' }, 'the fresh intro');
       await pressKeys(page, ['Enter']);
       await step();
@@ -199,5 +203,137 @@ describe('kolmera.html', () => {
     const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
     assert.match(policy, /^default-src 'none'; script-src 'sha256-[A-Za-z0-9+/]+=' 'wasm-unsafe-eval'; /);
     assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|data:|\*/);
+  });
+});
+
+// The fragment of the page's address at the moment.
+const fragmentOf = page => new URL(page.url()).hash;
+
+describe('the scenario in the address', () => {
+  test('the fragment opens the scenario it names, whatever the clock', async () => {
+    const { page, step } = await open(noon, undefined, { fragment: '#clock=61000&keys=enter,right*5,3,3,2' });
+    await step();
+    // Each key after Enter takes one replay frame of the step.
+    await assertScreen(page, { clock: 61000, keys: ['enter', 'right*5', '3', '3', '2'], at: framesPerStep - 8 },
+                       'the scenario of the address');
+    assert.equal(fragmentOf(page), '#clock=61000.00&keys=enter,right*5,3*2,2');
+    assert.equal(await shown(page, '#notice'), false);
+  });
+
+  test('without a fragment the page writes the clock it read, and the keys that change the scenario', async () => {
+    const { page, step } = await open();
+    const clock = clockReading(noon).toFixed(2);
+    assert.equal(fragmentOf(page), `#clock=${clock}`);
+    const entries = await page.evaluate(() => history.length);
+    await pressKeys(page, ['Enter', '3', 'a', 'ArrowRight', '+']);
+    await step();
+    const keys = ['enter', '3', 'a', 'right', '+'];
+    await assertScreen(page, { clock: clockReading(noon), keys, at: framesPerStep - 4 }, 'the keys typed');
+    assert.equal(fragmentOf(page), `#clock=${clock}&keys=enter,3,right,%2B`, 'no key that changed nothing');
+    assert.equal(await page.evaluate(() => history.length), entries, 'no history entries added');
+
+    // The address in a fresh page, at another time of day: the same scenario.
+    const fresh = await open(noon + 3600, undefined, { fragment: fragmentOf(page) });
+    await fresh.step();
+    await assertScreen(fresh.page, { clock: clockReading(noon), keys: ['enter', '3', 'right', '+'], at: framesPerStep - 3 },
+                       'the address opened again');
+  });
+
+  test('a reload gives the same scenario', async () => {
+    const session = await open();
+    const { page, step } = session;
+    await pressKeys(page, ['Enter', '1', '1', 'ArrowUp']);
+    await step();
+    await page.reload();
+    assert.deepEqual(session.requests, [session.url, session.url], 'the page asked for again, and nothing else');
+    session.requests.pop();
+    await step();
+    await assertScreen(page, { clock: clockReading(noon), keys: ['enter', '1', '1', 'up'], at: framesPerStep - 3 },
+                       'after the reload');
+  });
+
+  for (const fragment of ['#clock=86400', '#clock=100&keys=enter,blah', '#keys=%zz', '#keys=enter,3*0']) {
+    test(`a bad fragment (${fragment}) starts as without one and says so`, async () => {
+      const { page } = await open(noon, undefined, { fragment });
+      await assertScreen(page, { clock: clockReading(noon), at: 'intro' }, 'the intro of the clock');
+      assert.equal(await shown(page, '#notice'), true);
+      assert.equal(await page.locator('#notice').textContent(),
+                   'Dit adres opent geen scenario: kolmera is gestart met de klok van nu.');
+      assert.equal(fragmentOf(page), `#clock=${clockReading(noon).toFixed(2)}`);
+      const [notice, screen] = [await page.locator('#notice').boundingBox(), await page.locator('#screen').boundingBox()];
+      assert.ok(notice.y + notice.height <= screen.y, 'the notice above the picture, outside it');
+      assert.ok(screen.y + screen.height <= 600, 'the picture still on the page');
+    });
+  }
+});
+
+describe('on a touch screen', () => {
+  const commandKeys = ['left', 'right', 'up', 'down', '1', '3', '2', '5', '+', '-', 'space', 'esc'];
+  const labels = ['LT', 'RT', 'UP', 'DN', '1', '3', '2', '5', '+', '-', 'SPATIE', 'ESC'];
+  const button = name => `#keys button[data-key="${name}"]`;
+
+  for (const { width, height, uses } of [{ width: 390, height: 844, uses: 'width' }, { width: 844, height: 390, uses: 'height' }]) {
+    test(`at ${width} x ${height} every command key is there and the picture uses the ${uses}`, async () => {
+      const { page } = await open(noon, { width, height }, { touch: true });
+      const found = await page.locator('#keys button').evaluateAll(buttons => buttons.map(b =>
+        [b.dataset.key, b.textContent, b.getAttribute('aria-label')]));
+      assert.deepEqual(found.map(([name]) => name).sort(), [...commandKeys].sort());
+      for (const [name, label, spoken] of found) {
+        assert.equal(label, labels[commandKeys.indexOf(name)], `the label of ${name}`);
+        assert.ok(spoken && spoken !== label, `a Dutch name for ${name}`);
+      }
+      const screen = await page.locator('#screen').boundingBox();
+      if (uses === 'width') assert.equal(screen.width, width);
+      else assert.equal(screen.height, height);
+      assert.equal(screen.width * 3, screen.height * 4, 'at 4:3');
+      for (const name of commandKeys) {
+        const box = await page.locator(button(name)).boundingBox();
+        assert.ok(box && box.width >= 40 && box.height >= 40, `${name} large enough to tap`);
+        if (uses === 'width') assert.ok(box.y >= screen.y + screen.height && box.y + box.height <= height, `${name} below`);
+        else assert.ok(box.x >= screen.x + screen.width && box.x + box.width <= width, `${name} beside`);
+      }
+      assert.deepEqual(await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]),
+                       [width, height], 'nothing to scroll');
+      assert.match(await page.locator('meta[name="viewport"]').getAttribute('content'), /user-scalable=no/);
+    });
+  }
+
+  test('taps type the keys at once, as the keyboard does', async () => {
+    const { page, step } = await open(noon, { width: 390, height: 844 }, { touch: true });
+    for (const name of ['3', 'right', 'right', '5', 'down']) await page.tap(button(name));
+    await step();
+    // "3" leaves the intro, as any key does.
+    await assertScreen(page, { clock: clockReading(noon), keys: ['3', 'right', 'right', '5', 'down'], at: framesPerStep - 4 },
+                       'after the taps');
+    await page.tap(button('esc'));
+    await step();
+    assert.equal(await shown(page, '#ended'), true);
+    assert.equal(await shown(page, '#keys'), false, 'no keys on the end page');
+  });
+
+  test('holding a key repeats it as a held keyboard key does', async () => {
+    const { page, step } = await open(noon, { width: 844, height: 390 }, { touch: true });
+    await page.tap(button('3'));
+    await step();
+    const box = await page.locator(button('right')).boundingBox();
+    const point = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+    await page.clock.runFor(1000);  // half a second before it repeats, then twenty a second
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await page.clock.runFor(1000);  // nothing more once it is let go
+    const repeats = Number(fragmentOf(page).match(/&keys=enter,right\*(\d+)$/)?.[1]);
+    assert.ok(repeats >= 8 && repeats <= 11, `held for a second: ${fragmentOf(page)}`);
+  });
+
+  test('with a mouse and a keyboard no key is shown and the picture keeps the window', async () => {
+    const { page } = await open(noon, { width: 1280, height: 800 });
+    await page.mouse.click(640, 400);
+    assert.equal(await page.locator('#keys button').count(), 12);
+    assert.equal(await shown(page, '#keys'), false);
+    const screen = await page.locator('#screen').boundingBox();
+    assert.equal(screen.height, 800, 'the whole height');
+    assert.ok(Math.abs(screen.width - 800 * 4 / 3) < 0.1 && Math.abs(screen.x - (1280 - screen.width) / 2) < 0.1,
+              `at 4:3, centred: ${JSON.stringify(screen)}`);
   });
 });

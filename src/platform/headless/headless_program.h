@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "control/program.h"
 #include "platform/headless/virtual_clock.h"
@@ -17,7 +18,9 @@ namespace kolmera {
 
 class HeadlessProgram {
 public:
-    explicit HeadlessProgram(float start_clock, bool second_build = false);
+    // `start_keys` typed as the program's third argument says (control/program.h).
+    explicit HeadlessProgram(float start_clock, bool second_build = false,
+                             std::vector<Key> start_keys = {});
     HeadlessProgram(Clock& clock, RandomSource& random);
     HeadlessProgram(const HeadlessProgram&) = delete;  // the running program points into it
     HeadlessProgram& operator=(const HeadlessProgram&) = delete;

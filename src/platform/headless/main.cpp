@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "platform/cell_reading.h"
+#include "platform/headless/gif_pass.h"
 #include "platform/headless/png_file.h"
 #include "platform/headless/snapshot_options.h"
 #include "platform/headless/snapshot_run.h"
+#include "platform/headless/worksheet.h"
 #include "platform/local_time.h"
+#include "platform/program_options.h"
 
 using namespace kolmera;
 
@@ -38,23 +41,48 @@ int main(int argc, char** argv) {
         std::fputs(snapshot_usage, stdout);
         return 0;
     }
+    if (parsed.version) {
+        std::printf("kolmera-snapshot %s\n", kolmera_version);
+        return 0;
+    }
     if (!parsed.options) {
         std::fprintf(stderr, "kolmera-snapshot: %s\n%s", parsed.error.c_str(), snapshot_usage);
         return 2;
     }
     const SnapshotOptions& options = *parsed.options;
-    HeadlessProgram run(options.clock.value_or(clock_now()), options.second_build);
+    const float start_clock = options.clock.value_or(clock_now());
+    HeadlessProgram run(start_clock, options.second_build, options.keys);
     run_snapshot(run, options);
     const Machine& machine = run.machine();
 
-    if (!options.png_file.empty()) {
-        std::string error;
-        if (!write_png(machine.screen.framebuffer(), options.png_file, error)) {
+    const bool lesson = !options.sheet_file.empty() || !options.gif_file.empty();
+    if (lesson && (machine.replay.ended || options.stop == SnapshotOptions::Stop::intro)) {
+        std::fprintf(stderr, "kolmera-snapshot: %s\n",
+                     machine.replay.ended ? "the run ended with Esc: it reaches no scenario for --sheet or --gif"
+                                          : "the run stays on the intro: it reaches no scenario for --sheet");
+        return 2;
+    }
+    std::string error;
+    if (!options.png_file.empty() && !write_png(machine.screen.framebuffer(), options.png_file, error)) {
+        std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
+        return 1;
+    }
+    if (!options.sheet_file.empty()) {
+        const Worksheet sheet{machine.scenario, options.exposures, options.answers,
+                              scenario_address(options, start_clock)};
+        if (!write_worksheet(sheet, options.sheet_file, error)) {
             std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
             return 1;
         }
     }
     if (options.state) print_state(machine);
     if (options.text) std::fputs(screen_text(machine.screen.framebuffer()).c_str(), stdout);
+    if (!options.gif_file.empty()) {
+        GifPass pass;
+        if (!write_pass_gif(run, options.gif_file, pass, error)) {
+            std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
+            return 1;
+        }
+    }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

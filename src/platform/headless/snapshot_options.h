@@ -20,19 +20,22 @@ struct SnapshotOptions {
     std::string png_file;
     bool text = false;
     bool state = false;
+    // The lesson's outputs: a worksheet of the scenario reached, and one pass as a GIF.
+    std::string sheet_file;  // ends in .pdf or .svg
+    bool answers = false;    // the sheet's second page
+    int exposures = 7;       // per phase, 2 to 25
+    std::string web_address; // the hosted page, instead of kolmera.html
+    std::string gif_file;
 };
 
 struct ParsedOptions {
     std::optional<SnapshotOptions> options;
     std::string error;  // names what is wrong when there are no options
     bool help = false;
+    bool version = false;
 };
 
 ParsedOptions parse_snapshot_options(const std::vector<std::string>& args);
-
-// A key name of --keys ("left", "f3", "comma", "+", ...) as the key it types; nothing for
-// an unknown name. F11 and F12 exist only in the second build.
-std::optional<Key> key_named(const std::string& name, bool second_build, bool& dropped);
 
 extern const char* const snapshot_usage;
 

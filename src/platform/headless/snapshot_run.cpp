@@ -9,14 +9,13 @@ void run_snapshot(HeadlessProgram& run, const SnapshotOptions& options) {
     const Program& program = run.program();
     KeyQueue& queue = run.keys();
 
-    std::size_t typed = 0;
     bool counting = false;  // the last key has been acted on: count towards the stop
     long frames = 0;
     bool first_wait = true;
     for (;;) {
         const Pause pause = run.step();
         if (program.ended()) return;
-        const bool all_typed = typed == options.keys.size();
+        const bool all_typed = program.typed_all_start_keys();
 
         if (pause == Pause::wait && first_wait) {
             first_wait = false;
@@ -35,10 +34,8 @@ void run_snapshot(HeadlessProgram& run, const SnapshotOptions& options) {
                 return;
         }
 
-        if (queue.empty()) {
-            if (!all_typed) queue.push(options.keys[typed++]);
-            else if (pause == Pause::wait) queue.push(keys::enter);  // an intro still waiting
-        }
+        // The program types its own keys; an intro still waiting after them gets Enter.
+        if (queue.empty() && all_typed && pause == Pause::wait) queue.push(keys::enter);
     }
 }
 

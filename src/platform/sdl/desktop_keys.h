@@ -16,8 +16,9 @@ namespace kolmera {
 // keypad types digits or moves the cursor.
 Key key_from_press(SDL_Keycode code, bool num_lock);
 
-// Queues the characters of a text input event (UTF-8), one key each; characters outside
-// printable ASCII are not the program's and are left out.
+// Queues the characters of a text input event (UTF-8), one key each. Control characters
+// are left out; a character outside ASCII (é, §, ² on a Belgian keyboard) is a key bound to
+// nothing, which resumes the replay as in the other builds.
 void push_typed_text(KeyQueue& keys, const char* text);
 
 // The key that switches between full-screen and a window: the platform's, not the program's.

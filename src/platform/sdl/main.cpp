@@ -1,25 +1,16 @@
-// kolmera: the collision of two particles on the desktop, full-screen. It takes no command
-// line and, as released, reads nothing from its environment.
+// kolmera: the collision of two particles on the desktop, full-screen. `kolmera --help`
+// tells its options: the clock's first reading and keys to type after start.
+#include <string>
+#include <vector>
+
+#include "platform/local_time.h"
+#include "platform/program_options.h"
 #include "platform/sdl/desktop_run.h"
 
-#ifdef KOLMERA_TEST_CLOCK
-#include <cmath>
-#include <cstdlib>
+using namespace kolmera;
 
-#include "platform/fixed_start_clock.h"
-#else
-#include "platform/local_time.h"
-#endif
-
-int main() {
-#ifdef KOLMERA_TEST_CLOCK
-    // Test builds only: KOLMERA_TEST_CLOCK=SECONDS sets the clock's first reading.
-    const char* start = std::getenv("KOLMERA_TEST_CLOCK");
-    const double seconds = start ? std::strtod(start, nullptr) : 0.0;
-    const bool usable = std::isfinite(seconds) && seconds >= 0 && seconds < 86400;
-    kolmera::FixedStartClock clock(static_cast<float>(std::floor((usable ? seconds : 0.0) * 100.0 + 1e-6) / 100.0));
-#else
-    kolmera::LocalTimeClock clock;
-#endif
-    return kolmera::run_desktop(clock);
+int main(int argc, char** argv) {
+    const ProgramOptions options = parse_program_options({argv + 1, argv + argc}, false);
+    if (const auto status = answer_options(options, "kolmera", false)) return *status;
+    return run_desktop(options.scenario.clock.value_or(clock_now()), options.scenario.keys);
 }

@@ -11,11 +11,15 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "control/frame_pacing.h"
 #include "control/program.h"
-#include "platform/random_source.h"
+#include "platform/fixed_start_clock.h"
 #include "platform/local_time.h"
+#include "platform/program_options.h"
+#include "platform/random_source.h"
+#include "platform/scenario_options.h"
 #include "platform/term/key_decoder.h"
 #include "platform/term/terminal_picture.h"
 #include "platform/term/terminal_session.h"
@@ -56,25 +60,19 @@ bool wait_for_input(double until) {
     return !(ready > 0 && (keyboard.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0);
 }
 
-}  // namespace
+// The way back, as the terminal build prints it.
+std::string way_back_line(float first_reading, const Program& program) {
+    return scenario_command("kolmera-term", first_reading, program.way_back()) + "\n";
+}
 
-int run_in_terminal(Clock& clock, ProcessorCheck processor_check) {
-    if (!processor_check()) {
-        std::fputs(processor_refusal, stdout);
-        return 1;
-    }
-    TerminalSession session(input, output);
-    if (!session.started()) {
-        std::fputs("kolmera-term: needs a terminal to run in\n", stderr);
-        return 1;
-    }
+int play_in_terminal(TerminalSession& session, Program& program, float first_reading) {
     auto picture = std::make_unique<TerminalPicture>();
-    Lcg64Random random;
-    const auto program = std::make_unique<Program>(clock, random);
     FramePacer pacer;
     KeyDecoder decoder;
     TerminalSize size = session.size();
     picture->resize(size.columns, size.rows);
+    TerminalSession::prepare_farewell(way_back_line(first_reading, program));
+    std::size_t farewell_changes = 0;
 
     double next_update = 0;
     for (;;) {
@@ -83,20 +81,50 @@ int run_in_terminal(Clock& clock, ProcessorCheck processor_check) {
             picture->resize(size.columns, size.rows);
         }
         double now = monotonic_seconds();
-        read_keys(decoder, program->keys(), now);
-        decoder.time_passes(now, program->keys());
-        play_frames(*program, pacer.frames_due(now));
-        if (program->ended()) return program->exit_status();
+        read_keys(decoder, program.typed_keys(), now);
+        decoder.time_passes(now, program.typed_keys());
+        play_frames(program, pacer.frames_due(now));
+        if (program.ended()) return program.exit_status();
+        if (program.way_back_changes() != farewell_changes) {
+            farewell_changes = program.way_back_changes();
+            TerminalSession::prepare_farewell(way_back_line(first_reading, program));
+        }
 
         now = monotonic_seconds();
         if (now >= next_update) {
-            if (!send(picture->update(program->framebuffer()))) return 1;
+            if (!send(picture->update(program.framebuffer()))) return 1;
             next_update = now + seconds_per_update;
         }
         double until = next_update;
         if (const auto deadline = decoder.deadline()) until = std::min(until, *deadline);
         if (!wait_for_input(until)) return 1;
     }
+}
+
+}  // namespace
+
+int run_in_terminal(const std::vector<std::string>& args, ProcessorCheck processor_check) {
+    ProgramOptions options = parse_program_options(args, true);
+    if (const auto status = answer_options(options, "kolmera-term", true)) return *status;
+    if (!processor_check()) {
+        std::fputs(processor_refusal, stdout);
+        return 1;
+    }
+    const float first_reading = options.scenario.clock.value_or(clock_now());
+    FixedStartClock clock(first_reading);
+    Lcg64Random random;
+    const auto program = std::make_unique<Program>(clock, random, std::move(options.scenario.keys));
+    int status = 1;
+    {
+        TerminalSession session(input, output);
+        if (!session.started()) {
+            std::fputs("kolmera-term: needs a terminal to run in\n", stderr);
+            return 1;
+        }
+        status = play_in_terminal(session, *program, first_reading);
+    }  // the terminal handed back
+    std::fputs(way_back_line(first_reading, *program).c_str(), stderr);
+    return status;
 }
 
 }  // namespace kolmera

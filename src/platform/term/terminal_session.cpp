@@ -24,11 +24,20 @@ struct Handover {
 Handover handover;
 static_assert(std::atomic<bool>::is_always_lock_free, "the handlers need flags without locks");
 
+// Two buffers, so that the handler always finds a whole line: the one not in use is filled,
+// then made the current one.
+struct Farewell {
+    char lines[2][TerminalSession::longest_farewell];
+    std::size_t lengths[2] = {0, 0};
+    std::atomic<int> current{-1};  // none prepared yet
+};
+Farewell farewell;
+static_assert(std::atomic<int>::is_always_lock_free, "the handlers need flags without locks");
+
 constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT,
                                   SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
-void write_all(int fd, const char* bytes) {
-    std::size_t left = std::strlen(bytes);
+void write_all(int fd, const char* bytes, std::size_t left) {
     while (left > 0) {
         const ssize_t n = write(fd, bytes, left);
         if (n < 0 && errno == EINTR) continue;
@@ -37,6 +46,8 @@ void write_all(int fd, const char* bytes) {
         left -= static_cast<std::size_t>(n);
     }
 }
+
+void write_all(int fd, const char* text) { write_all(fd, text, std::strlen(text)); }
 
 // Both only call functions that are safe in a signal handler.
 void hand_back() {
@@ -58,6 +69,9 @@ void set_handler(int signal_number, void (*handler)(int)) {
 
 void on_ending_signal(int signal_number) {
     if (handover.active.exchange(false)) hand_back();
+    const int line = farewell.current.load();
+    if ((signal_number == SIGINT || signal_number == SIGTERM) && line >= 0)
+        write_all(STDERR_FILENO, farewell.lines[line], farewell.lengths[line]);
     // Blocked while this handler runs: it ends the process, in the default way, on return.
     set_handler(signal_number, SIG_DFL);
     raise(signal_number);
@@ -124,6 +138,14 @@ TerminalSession::~TerminalSession() {
         if (!ignored(s)) set_handler(s, SIG_DFL);
     if (!ignored(SIGTSTP)) set_handler(SIGTSTP, SIG_DFL);
     set_handler(SIGWINCH, SIG_DFL);
+}
+
+void TerminalSession::prepare_farewell(std::string_view line) {
+    const int next = farewell.current.load() == 0 ? 1 : 0;
+    const std::size_t length = line.size() <= longest_farewell ? line.size() : 0;
+    std::memcpy(farewell.lines[next], line.data(), length);
+    farewell.lengths[next] = length;
+    farewell.current.store(next);
 }
 
 TerminalSize TerminalSession::size() const {

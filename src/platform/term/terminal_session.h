@@ -9,7 +9,13 @@
 // lets the signal end the process as it would have. Ctrl-Z hands the terminal back while the
 // process is stopped and takes it again when it goes on. A signal found ignored at start
 // stays ignored. There is one session in a process at a time.
+//
+// After the hand-back of SIGINT and SIGTERM, the handler writes on stderr the farewell line
+// last prepared (the way back to the scenario), copied beforehand into a fixed buffer.
 #pragma once
+
+#include <cstddef>
+#include <string_view>
 
 namespace kolmera {
 
@@ -35,6 +41,11 @@ public:
     // True once after the terminal was resized, or handed back and taken again: what it
     // shows has to be drawn anew.
     bool take_redraw_request();
+
+    // The line the handler of SIGINT and SIGTERM writes; a line longer than
+    // `longest_farewell` bytes is not written at all.
+    static constexpr std::size_t longest_farewell = 16384;
+    static void prepare_farewell(std::string_view line);
 
 private:
     bool started_ = false;

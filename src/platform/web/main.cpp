@@ -1,15 +1,20 @@
 // kolmera in a web page. The browser calls in once per animation frame: the replay frames
-// due by then are played, and what changed on the screen is put on the canvas. Keys go into the
-// program's key queue as the browser reports them; the program polls them in its frames.
+// due by then are played, and what changed on the screen is put on the canvas. Keys go into
+// the program's key queue as the browser reports them, taps on the touch keys the same way;
+// the program polls them in its frames. The address names the scenario on the screen.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <memory>
+#include <utility>
 
 #include "platform/web/canvas_pixels.h"
 #include "platform/web/key_mapping.h"
+#include "platform/web/page_address.h"
+#include "platform/web/page_clock.h"
 #include "platform/web/page_run.h"
 #include "platform/web/page_view.h"
+#include "platform/web/touch_keys.h"
 
 using namespace kolmera;
 
@@ -30,8 +35,13 @@ void present_changes() {
 // Plays what is due and shows it; false once the program has ended.
 bool play_and_present() {
     play_frames(run->program, run->pacer.frames_due(emscripten_get_now() / 1000.0));
+    if (run->program.way_back_changes() != run->address_changes) {
+        run->address_changes = run->program.way_back_changes();
+        write_address(run->first_reading, run->program.way_back());
+    }
     if (run->program.ended()) {
         show_ended();  // a page cannot exit: it says that the program has ended
+        show_address_at_end();
         return false;
     }
     present_changes();
@@ -40,14 +50,24 @@ bool play_and_present() {
 
 EM_BOOL on_animation_frame(double, void*) { return play_and_present() ? EM_TRUE : EM_FALSE; }
 
-void start_run() {
-    run = std::make_unique<PageRun>();
+// The scenario of the address, or a fresh one from the clock.
+void start_run(bool from_address) {
+    bool bad = false;
+    ScenarioOptions scenario = from_address ? scenario_in_address(bad) : ScenarioOptions{};
+    const float first_reading = scenario.clock.value_or(PageClock().now());
+    write_address(first_reading, scenario.keys);  // the keys it is about to type
+    run = std::make_unique<PageRun>(first_reading, std::move(scenario.keys));
+    show_address_notice(bad);
     show_screen();
     // The intro is on the canvas before the first animation frame.
     if (play_and_present()) emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
 }
 
 bool running() { return run && !run->program.ended(); }
+
+void type(Key key) {
+    if (running()) run->program.typed_keys().push(key);
+}
 
 // True prevents the browser's own action for the key.
 EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* event, void*) {
@@ -59,12 +79,12 @@ EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* event, void*) {
         return EM_TRUE;
     }
     if (!running()) return EM_FALSE;
-    if (!handling.key.empty()) run->program.keys().push(handling.key);
+    type(handling.key);
     return handling.prevent_default ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL on_start_again(int, const EmscriptenMouseEvent*, void*) {
-    if (!running()) start_run();
+    if (!running()) start_run(false);
     return EM_TRUE;
 }
 
@@ -72,8 +92,10 @@ EM_BOOL on_start_again(int, const EmscriptenMouseEvent*, void*) {
 
 int main() {
     set_up_page();
+    set_up_touch_keys(type);
+    set_up_address_copy();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, on_key_down);
     emscripten_set_click_callback("#again", nullptr, EM_FALSE, on_start_again);
-    start_run();
+    start_run(true);
     return 0;
 }

@@ -1,0 +1,65 @@
+#include "platform/web/touch_keys.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "control/bound_keys.h"
+
+namespace {
+
+void (*type_key)(kolmera::Key) = nullptr;
+
+}  // namespace
+
+// Called by the buttons' handlers, for the key at `index` of the table.
+extern "C" EMSCRIPTEN_KEEPALIVE void kolmera_touch_key(int index) {
+    constexpr int count = sizeof kolmera::bound_keys / sizeof kolmera::bound_keys[0];
+    if (type_key && index >= 0 && index < count) type_key(kolmera::bound_keys[index].key);
+}
+
+// One button; `index` is its key's place in the table.
+EM_JS(void, touch_keys_add, (int index, const char* name, const char* label, const char* action), {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.dataset.key = UTF8ToString(name);
+    button.textContent = UTF8ToString(label);
+    button.setAttribute("aria-label", UTF8ToString(action));
+    // A held key repeats after half a second, twenty times a second, as a keyboard's does.
+    let delay = null, repeat = null;
+    const release = () => {
+        clearTimeout(delay);
+        clearInterval(repeat);
+        delay = repeat = null;
+    };
+    button.addEventListener("pointerdown", event => {
+        event.preventDefault();
+        release();
+        _kolmera_touch_key(index);
+        delay = setTimeout(() => { repeat = setInterval(() => _kolmera_touch_key(index), 50); }, 500);
+    });
+    for (const end of ["pointerup", "pointercancel", "pointerleave"]) button.addEventListener(end, release);
+    button.addEventListener("contextmenu", event => event.preventDefault());
+    document.getElementById("keys").append(button);
+});
+
+// The buttons show on a touch screen, or from the first touch on.
+EM_JS(void, touch_keys_show_when_touched, (), {
+    const show = () => document.body.classList.add("touch");
+    if (matchMedia("(pointer: coarse)").matches) show();
+    else addEventListener("touchstart", show, {once: true, passive: true});
+});
+
+namespace kolmera {
+
+void set_up_touch_keys(void (*type)(Key key)) {
+    type_key = type;
+    int index = 0;
+    for (const BoundKey& bound : bound_keys) {
+        touch_keys_add(index++, std::string(bound.name).c_str(), std::string(bound.label).c_str(),
+                       std::string(bound.action).c_str());
+    }
+    touch_keys_show_when_touched();
+}
+
+}  // namespace kolmera

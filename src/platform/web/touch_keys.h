@@ -1,0 +1,15 @@
+// The keys of a touch screen: a button beside the picture for every key the program binds
+// (control/bound_keys.h), labelled as the intro screen names it. They are shown when the
+// primary pointer is coarse or at the first touch, and never with a mouse and a keyboard.
+// A tap types the key at once, through the same path as the keyboard; holding a button
+// repeats it as a held keyboard key does.
+#pragma once
+
+#include "platform/key.h"
+
+namespace kolmera {
+
+// Once, when the page is set up: the buttons, which type their keys through `type`.
+void set_up_touch_keys(void (*type)(Key key));
+
+}  // namespace kolmera

@@ -1,0 +1,26 @@
+// The snapshot tool, and the tools that read its files back, run as commands from a test.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kolmera::test {
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+// Any shell command: its exit status, standard output and standard error.
+Result run_command(const std::string& command);
+// kolmera-snapshot with `args` as on its command line.
+Result snapshot(const std::string& args);
+
+std::vector<std::string> lines_of(const std::string& text);
+// The value of `name` in the output of --state.
+std::string state_value(const std::string& out, const std::string& name);
+
+// A file name under the tests' temporary folder, unique to this process and call.
+std::string temporary_file(const std::string& stem, const std::string& ending);
+
+}  // namespace kolmera::test
