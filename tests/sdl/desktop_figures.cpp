@@ -64,7 +64,7 @@ double start_to_first_pixel_ms(const std::string& program, int width, int height
         return matching > 0;
     };
     const double start = seconds_now();
-    ChildProcess process({program});
+    ChildProcess process({"sh", "-c", "exec \"$0\" 2>/dev/null", program});  // its way back on stderr is no figure
     double shown = -1;
     eventually([&] {
         if (!title_shown()) return false;
@@ -95,7 +95,7 @@ Figures measure(const std::string& program, int width, int height, WindowManager
 
     VirtualDesktop desktop(width, height, manager);
     if (!desktop.ready()) return f;
-    DesktopProgram desktop_program({}, "", program);  // on the real clock: an earlier build takes no options
+    DesktopProgram desktop_program({}, "/dev/null", program);  // on the real clock: an earlier build takes no options
     intro_appears(desktop_program);
     f.intro_cpu = percent_of_a_core(desktop_program.process().pid(), 5.0);
     desktop_program.press("Return");
@@ -104,7 +104,8 @@ Figures measure(const std::string& program, int width, int height, WindowManager
 
     // Key to screen: the mass field of the panel, watched from the moment the key is sent.
     const Rect picture = letterboxed(Rect{0, 0, width, height});
-    const Rect mass{picture.x, picture.y + picture.height / 30, picture.width / 2, picture.height / 30};
+    // The whole row: the mass's changing digits may lie past the middle of it.
+    const Rect mass{picture.x, picture.y + picture.height / 30, picture.width, picture.height / 30};
     std::vector<double> refreshes;
     for (int press = 0; press < 12; ++press) {
         const Capture before = capture_area(mass);

@@ -1,6 +1,7 @@
 #include "platform/sdl/desktop_window.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/palette.h"
 #include "platform/sdl/unmanaged_window.h"
@@ -40,6 +41,7 @@ bool DesktopWindow::open(std::string& error) {
         scale = 2;
     window_width_ = picture_width * scale;
     window_height_ = picture_height * scale;
+    picture_.assign(static_cast<std::size_t>(picture_width) * picture_height, 0);
     // Without a window manager SDL would wait for one to carry out full-screen: a plain
     // window of the display's size is the same picture at once.
     managed_ = window_manager_runs();
@@ -102,11 +104,13 @@ SDL_Surface* DesktopWindow::drawing_surface(SDL_Surface* surface) {
     return target;
 }
 
-bool DesktopWindow::show(const Framebuffer& fb, const ChangedRegions& changes) {
+void DesktopWindow::show(const Framebuffer& fb, const ChangedRegions& changes) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface || surface->w <= 0 || surface->h <= 0) return false;
-    SDL_Surface* target = drawing_surface(surface);
-    if (!target) return false;
+    SDL_Surface* target = surface && surface->w > 0 && surface->h > 0 ? drawing_surface(surface) : nullptr;
+    if (!target) {
+        redraw_ = true;  // the changes are lost: all of it once there is a surface again
+        return;
+    }
     const PixelTarget pixels{static_cast<std::uint32_t*>(target->pixels), target->pitch / 4};
 
     if (redraw_ || surface->w != surface_width_ || surface->h != surface_height_) {
@@ -120,9 +124,9 @@ bool DesktopWindow::show(const Framebuffer& fb, const ChangedRegions& changes) {
         if (target != surface) SDL_BlitSurface(target, nullptr, surface, nullptr);
         SDL_UpdateWindowSurface(window_);
         redraw_ = false;
-        return true;
+        return;
     }
-    if (changes.empty()) return false;
+    if (changes.empty()) return;
     // Every change in colour first: the scaling of one part reads its neighbours.
     changes.for_each_box([&](const PixelBox& part) {
         convert_region(fb, part, colours_, picture_.data(), picture_width);
@@ -136,7 +140,6 @@ bool DesktopWindow::show(const Framebuffer& fb, const ChangedRegions& changes) {
         if (target != surface) SDL_BlitSurface(target, &rect, surface, &rect);
     });
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
-    return true;
 }
 
 double DesktopWindow::refresh_period() const {

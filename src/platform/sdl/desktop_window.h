@@ -8,9 +8,9 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/framebuffer.h"
 #include "platform/pixel_conversion.h"
@@ -30,9 +30,9 @@ public:
     // The window changed (resized, exposed, moved to another display): draw it anew.
     void needs_redraw() { redraw_ = true; }
 
-    // Shows what changed in the framebuffer, or all of it when the window needs it; false
-    // when nothing was shown.
-    bool show(const Framebuffer& fb, const ChangedRegions& changes);
+    // Shows what changed in the framebuffer, or all of it when the window needs it; nothing
+    // when nothing changed.
+    void show(const Framebuffer& fb, const ChangedRegions& changes);
 
     // How long a display refresh lasts, in seconds.
     double refresh_period() const;
@@ -45,7 +45,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* shadow_ = nullptr;  // where the window surface's pixels are not 32-bit
-    std::array<std::uint32_t, Framebuffer::width * Framebuffer::height> picture_{};  // in colour
+    std::vector<std::uint32_t> picture_;  // 640 x 480, in colour
     ColourTable colours_{};
     std::uint32_t colours_format_ = 0;  // the pixel format `colours_` was made for
     PictureScaler scaler_;
