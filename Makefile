@@ -47,8 +47,10 @@ web-test-tools: tests/web/node_modules/.package-lock.json
 tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
 	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 
+# The page's figures, before (BEFORE, a commit: the one before HEAD unless said) and after.
+BEFORE ?= HEAD~1
 web-figures: web web-test-tools
-	@node tests/web/page_figures.mjs $(BUILD)/web/kolmera.html
+	@tools/measure-web --before $(BEFORE)
 
 # The desktop program with its menu entry and icon, the terminal build, the snapshot tool,
 # their manual pages and the browser page; DESTDIR for packagers.
@@ -109,8 +111,9 @@ fuzz: sanitize-build
 		-max_len=1024 -timeout=60 -artifact_prefix=$(SANITIZE_BUILD)/ -print_final_stats=1 \
 		$(SANITIZE_BUILD)/fuzz-corpus-key-decoder
 
-# Google Benchmark figures of the release build, and the instructions of a frame counted by
-# callgrind; no part of the tests.
+# Google Benchmark figures of the release build, the instructions of a frame counted by
+# callgrind, and the desktop program's figures beside those of BEFORE; no part of the tests.
 bench: build
 	@$(BUILD)/bin/kolmera-bench
 	@bench/instructions-per-frame $(BUILD)/bin
+	@tools/measure-desktop --before $(BEFORE)

@@ -15,11 +15,12 @@
 //   (control/frame_pacing.h) plays the replay frames due at the real-time pace; or
 //   `resume()` runs to the next pause, for a build that sets its own pace.
 // Read out: `framebuffer()`, 640 x 480 palette indices, turned into colours with
-//   platform/palette.h (platform/pixel_conversion.h for whole regions); `ended()` once Esc
-//   has ended the program, then `exit_status()`; `way_back()`, the keys that open the
-//   scenario on the screen again from the same first clock reading (scenario_command and
-//   scenario_address of platform/scenario_options.h write them out), and
-//   `way_back_changes()`, which counts up whenever they change.
+//   platform/palette.h (platform/pixel_conversion.h for whole regions); `take_changes()`
+//   says where its pixels changed since the last call, for a build that shows only those;
+//   `ended()` once Esc has ended the program, then `exit_status()`; `way_back()`, the keys
+//   that open the scenario on the screen again from the same first clock reading
+//   (scenario_command and scenario_address of platform/scenario_options.h write them out),
+//   and `way_back_changes()`, which counts up whenever they change.
 //
 // Allocation: the program allocates when it is made, the frames of its routines the first
 // time each runs (kept for reuse afterwards), the panel's texts at every restart (8 small
@@ -54,6 +55,8 @@ public:
     // The queue the program polls; tools and tests type straight into it.
     KeyQueue& keys() { return machine_.keys; }
     const Framebuffer& framebuffer() const { return machine_.screen.framebuffer(); }
+    // Where the framebuffer changed since the last call.
+    ChangedRegions take_changes() { return machine_.screen.framebuffer().take_changes(); }
     const Screen& screen() const { return machine_.screen; }
     const Scenario& scenario() const { return machine_.scenario; }
     const Replay& replay() const { return machine_.replay; }

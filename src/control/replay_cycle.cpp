@@ -9,8 +9,6 @@
 namespace kolmera {
 namespace {
 
-enum class Phase { approach, departure };
-
 // The particles stand where the last departure left them, so the first approach frame
 // erases them there.
 void resume_point(Machine& m) {
@@ -18,18 +16,17 @@ void resume_point(Machine& m) {
     m.replay.x1 = s.ux1, m.replay.y1 = s.uy1, m.replay.x2 = s.ux2, m.replay.y2 = s.uy2;
 }
 
-// Erase at the old centres, move, draw, and draw the phase's two path lines.
+// Erase at the old centres, move, draw, and draw the phase's two path lines: whole on the
+// phase's first frame (after a restart, a resume or the momentum diagram), then only where
+// the particles were and are.
 void draw_frame(Machine& m, Phase phase) {
     const Scenario& s = m.scenario;
     Replay& r = m.replay;
-    draw_particle_1(m.screen, s, r.x1, r.y1, colour_background);
-    draw_particle_2(m.screen, s, r.x2, r.y2, colour_background);
+    const Centres erased{r.x1, r.y1, r.x2, r.y2};
     const Centres c = phase == Phase::approach ? approach_centres(s, r.t) : departure_centres(s, r.t);
     r.x1 = c.x1, r.y1 = c.y1, r.x2 = c.x2, r.y2 = c.y2;
-    draw_particle_1(m.screen, s, r.x1, r.y1, colour_particle_1);
-    draw_particle_2(m.screen, s, r.x2, r.y2, colour_particle_2);
-    if (phase == Phase::approach) draw_approach_paths(m.screen, s);
-    else draw_departure_paths(m.screen, s);
+    const PathLines lines = r.frames_in_phase == 0 ? PathLines::whole : PathLines::near_particles;
+    draw_replay_frame(m.screen, s, phase, erased, c, lines);
 }
 
 // t runs from 0 while it is not above 1, accumulated by adding the step (never multiplied),

@@ -15,14 +15,25 @@ inline constexpr int colour_background = 0;
 // Once, at start-up: x from -R 640/480 to R 640/480, y from -R to R, origin in the middle.
 void set_scene_window(Screen& screen, const Scenario& s);
 
-void draw_particle_1(Screen& screen, const Scenario& s, float x, float y, int colour);
-void draw_particle_2(Screen& screen, const Scenario& s, float x, float y, int colour);
+// Each returns the pixels its circle can touch.
+PixelBox draw_particle_1(Screen& screen, const Scenario& s, float x, float y, int colour);
+PixelBox draw_particle_2(Screen& screen, const Scenario& s, float x, float y, int colour);
 
 // Both particles at their start positions, without path lines.
 void draw_start_picture(Screen& screen, const Scenario& s);
 
-// Each path line runs through the origin; the second starts where the first ended.
-void draw_approach_paths(Screen& screen, const Scenario& s);
-void draw_departure_paths(Screen& screen, const Scenario& s);
+enum class Phase { approach, departure };
+enum class PathLines {
+    whole,           // the first frame of a phase: after a restart, a resume or the diagram
+    near_particles,  // later frames: only where the erased and the drawn circles lie
+};
+
+// One replay frame: both particles erased at `erased` and drawn at `drawn`, then the
+// phase's two path lines over them, each through the origin from the particle's start
+// (approach) or to its end (departure). Drawn near the particles, the lines leave the same
+// pixels as drawn whole, as long as the frame before drew them too and nothing else
+// has drawn since.
+void draw_replay_frame(Screen& screen, const Scenario& s, Phase phase, const Centres& erased,
+                       const Centres& drawn, PathLines lines);
 
 }  // namespace kolmera

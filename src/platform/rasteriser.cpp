@@ -10,9 +10,18 @@ namespace {
 constexpr int last_column = Framebuffer::width - 1;
 constexpr int last_row = Framebuffer::height - 1;
 
+// Sets the pixel if it lies on the screen; its shape's box has been marked.
 void plot(Framebuffer& fb, std::int64_t x, std::int64_t y, int colour) {
     if (x < 0 || x > last_column || y < 0 || y > last_row) return;
-    fb.set(static_cast<int>(x), static_cast<int>(y), colour);
+    fb.set_in_marked_box(static_cast<int>(x), static_cast<int>(y), colour);
+}
+
+// The part of the rectangle from (x0, y0) to (x1, y1), any way round, that lies in `box`.
+PixelBox within(const PixelBox& box, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    const auto clamp_x = [&](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, box.left - 1, box.right + 1)); };
+    const auto clamp_y = [&](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, box.top - 1, box.bottom + 1)); };
+    return {std::max(box.left, clamp_x(std::min(x0, x1))), std::max(box.top, clamp_y(std::min(y0, y1))),
+            std::min(box.right, clamp_x(std::max(x0, x1))), std::min(box.bottom, clamp_y(std::max(y0, y1)))};
 }
 
 // Ends farther out than this are first moved along the line to its edge. Nothing the
@@ -44,17 +53,17 @@ bool clip_to_far_square(double& x0, double& y0, double& x1, double& y1) {
 
 // Bresenham along the major axis: step k (0 to `steps`) sits at major position
 // major0 + major_dir * k and minor position minor0 + minor_dir * floor((2 k rise + steps) /
-// (2 steps)). Only the steps whose major position lies in [0, major_last] are visited;
+// (2 steps)). Only the steps whose major position lies in [major_first, major_last] are visited;
 // the first of them is found in closed form, the rest by the usual error stepping.
 template <class Plot>
 void step_line(std::int64_t major0, std::int64_t major_dir, std::int64_t steps,
                std::int64_t minor0, std::int64_t minor_dir, std::int64_t rise,
-               std::int64_t major_last, Plot plot_at) {
+               std::int64_t major_first, std::int64_t major_last, Plot plot_at) {
     std::int64_t k_first, k_last;
     if (major_dir > 0) {
-        k_first = -major0, k_last = major_last - major0;
+        k_first = major_first - major0, k_last = major_last - major0;
     } else {
-        k_first = major0 - major_last, k_last = major0;
+        k_first = major0 - major_last, k_last = major0 - major_first;
     }
     k_first = std::max<std::int64_t>(k_first, 0);
     k_last = std::min<std::int64_t>(k_last, steps);
@@ -76,13 +85,17 @@ void step_line(std::int64_t major0, std::int64_t major_dir, std::int64_t steps,
 
 }  // namespace
 
-void draw_circle(Framebuffer& fb, double cx, double cy, double radius, int colour) {
+PixelBox draw_circle(Framebuffer& fb, double cx, double cy, double radius, int colour) {
     if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius) || radius < 0.0)
-        return;
+        return {};
     const double r = round_to_pixel(radius);
     const double x = round_to_pixel(cx), y = round_to_pixel(cy);
     // A circle whose bounding box misses the screen cannot touch it.
-    if (x + r < 0.0 || x - r > last_column || y + r < 0.0 || y - r > last_row) return;
+    if (x + r < 0.0 || x - r > last_column || y + r < 0.0 || y - r > last_row) return {};
+    const PixelBox box{static_cast<int>(std::max(x - r, 0.0)), static_cast<int>(std::max(y - r, 0.0)),
+                       static_cast<int>(std::min(x + r, double{last_column})),
+                       static_cast<int>(std::min(y + r, double{last_row}))};
+    fb.changes.mark(box);
 
     const auto X = static_cast<std::int64_t>(x), Y = static_cast<std::int64_t>(y);
     std::int64_t dx = 0, dy = static_cast<std::int64_t>(r), d = 1 - dy;
@@ -103,9 +116,16 @@ void draw_circle(Framebuffer& fb, double cx, double cy, double radius, int colou
         }
         ++dx;
     }
+    return box;
 }
 
-void draw_line(Framebuffer& fb, double x0, double y0, double x1, double y1, int colour) {
+namespace {
+
+enum class Marking { box, none };
+
+void line_in(Framebuffer& fb, const PixelBox& part, double x0, double y0, double x1, double y1,
+             int colour, Marking marking) {
+    if (part.empty()) return;
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
         return;
     const bool far = std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)}) >
@@ -119,15 +139,34 @@ void draw_line(Framebuffer& fb, double x0, double y0, double x1, double y1, int 
     const std::int64_t adx = X1 > X0 ? X1 - X0 : X0 - X1;
     const std::int64_t ady = Y1 > Y0 ? Y1 - Y0 : Y0 - Y1;
     const std::int64_t sx = X1 >= X0 ? 1 : -1, sy = Y1 >= Y0 ? 1 : -1;
+    const PixelBox box = within(part, X0, Y0, X1, Y1);
+    if (box.empty()) return;
+    if (marking == Marking::box) fb.changes.mark(box);
 
+    // The steps visit only the box's columns (rows); each pixel is checked against its rows
+    // (columns).
+    const std::int64_t top = box.top, bottom = box.bottom, left = box.left, right = box.right;
     if (adx >= ady) {
-        if (adx == 0) return plot(fb, X0, Y0, colour);
-        step_line(X0, sx, adx, Y0, sy, ady, last_column,
-                  [&](std::int64_t x, std::int64_t y) { plot(fb, x, y, colour); });
+        if (adx == 0) return fb.set_in_marked_box(static_cast<int>(X0), static_cast<int>(Y0), colour);
+        step_line(X0, sx, adx, Y0, sy, ady, left, right, [&](std::int64_t x, std::int64_t y) {
+            if (y >= top && y <= bottom) fb.set_in_marked_box(static_cast<int>(x), static_cast<int>(y), colour);
+        });
     } else {
-        step_line(Y0, sy, ady, X0, sx, adx, last_row,
-                  [&](std::int64_t y, std::int64_t x) { plot(fb, x, y, colour); });
+        step_line(Y0, sy, ady, X0, sx, adx, top, bottom, [&](std::int64_t y, std::int64_t x) {
+            if (x >= left && x <= right) fb.set_in_marked_box(static_cast<int>(x), static_cast<int>(y), colour);
+        });
     }
+}
+
+}  // namespace
+
+void draw_line(Framebuffer& fb, double x0, double y0, double x1, double y1, int colour) {
+    line_in(fb, whole_screen, x0, y0, x1, y1, colour, Marking::box);
+}
+
+void draw_line_within(Framebuffer& fb, const PixelBox& part, double x0, double y0, double x1,
+                      double y1, int colour) {
+    line_in(fb, part, x0, y0, x1, y1, colour, Marking::none);
 }
 
 }  // namespace kolmera

@@ -38,6 +38,7 @@ void Screen::move_cursor(int row, int column) {
 void Screen::print(std::string_view text) {
     const int top = (cursor_row_ - 1) * glyph_height;
     const std::uint64_t colour = 0x0101010101010101ull * static_cast<std::uint8_t>(text_colour_);
+    const int first_column = cursor_column_;
     for (char c : text) {
         if (cursor_column_ > columns) break;
         const Glyph& glyph = glyph_for(c);
@@ -55,6 +56,8 @@ void Screen::print(std::string_view text) {
         fb_.pixels_written += glyph_width * glyph_height;
         ++cursor_column_;
     }
+    fb_.changes.mark({(first_column - 1) * glyph_width, top, (cursor_column_ - 1) * glyph_width - 1,
+                      top + glyph_height - 1});
 }
 
 void Screen::print_line(std::string_view text) {
@@ -76,14 +79,19 @@ double Screen::row_of(float y) const {
     return (double{ymax_} - y) * (Framebuffer::height - 1) / (double{ymax_} - ymin_);
 }
 
-void Screen::circle(float x, float y, float radius, int colour) {
+PixelBox Screen::circle(float x, float y, float radius, int colour) {
     const double pixels = double{radius} * (Framebuffer::width - 1) / (double{xmax_} - xmin_);
-    draw_circle(fb_, column_of(x), row_of(y), pixels, colour);
     current_x_ = x, current_y_ = y;
+    return draw_circle(fb_, column_of(x), row_of(y), pixels, colour);
 }
 
 void Screen::line(float x1, float y1, float x2, float y2, int colour) {
     draw_line(fb_, column_of(x1), row_of(y1), column_of(x2), row_of(y2), colour);
+    current_x_ = x2, current_y_ = y2;
+}
+
+void Screen::line_within(const PixelBox& part, float x1, float y1, float x2, float y2, int colour) {
+    draw_line_within(fb_, part, column_of(x1), row_of(y1), column_of(x2), row_of(y2), colour);
     current_x_ = x2, current_y_ = y2;
 }
 

@@ -8,6 +8,8 @@
 // Drawing: the window's sorted corners map onto pixel columns 0 to 639 and rows 0 to 479,
 // to the nearest pixel; a radius becomes radius * 639 / (xmax - xmin) whole pixels in both
 // directions. Only what falls on the screen is drawn, however far out the rest lies.
+//
+// Every write marks its box in the framebuffer's record of changes.
 #pragma once
 
 #include <string_view>
@@ -31,11 +33,14 @@ public:
     void print_line(std::string_view text);  // then to column 1 of the next row
 
     void set_world_window(float x1, float y1, float x2, float y2);
-    // The centre becomes the current point.
-    void circle(float x, float y, float radius, int colour);
+    // The centre becomes the current point. Returns the pixels the circle can touch.
+    PixelBox circle(float x, float y, float radius, int colour);
     // The end becomes the current point.
     void line(float x1, float y1, float x2, float y2, int colour);
     void line_to(float x2, float y2, int colour);  // from the current point
+    // Only the line's pixels inside `part`, a box on the screen that is marked as changed
+    // already (see draw_line_within).
+    void line_within(const PixelBox& part, float x1, float y1, float x2, float y2, int colour);
 
     // Where a world point lands, in pixels before rounding.
     double column_of(float x) const;

@@ -1,8 +1,9 @@
-// desktop-figures: how quick the desktop program is on a virtual X server. Prints the time
-// from start to the first pixel of the intro page, the CPU it takes while the intro waits
-// and while the replay animates, how many display refreshes a key takes to show and how
-// long Esc takes to end it.
-// usage: desktop-figures RELEASED_PROGRAM [WIDTHxHEIGHT ...]
+// desktop-figures: how quick the desktop program is on a virtual X server, without a window
+// manager and with one. Prints the time from start to the first pixel of the intro page,
+// the CPU it takes (all its threads) while the intro waits and while the replay animates,
+// how many display refreshes a key takes to show and how long Esc takes to end it; with
+// --before, for an earlier build of the program too, side by side.
+// usage: desktop-figures [--before PROGRAM] PROGRAM [WIDTHxHEIGHT ...]
 #include <signal.h>
 #include <unistd.h>
 
@@ -63,7 +64,7 @@ double start_to_first_pixel_ms(const std::string& program, int width, int height
         return matching > 0;
     };
     const double start = seconds_now();
-    ChildProcess process({program});
+    ChildProcess process({"sh", "-c", "exec \"$0\" 2>/dev/null", program});  // its way back on stderr is no figure
     double shown = -1;
     eventually([&] {
         if (!title_shown()) return false;
@@ -73,30 +74,38 @@ double start_to_first_pixel_ms(const std::string& program, int width, int height
     return shown < 0 ? -1 : 1000.0 * (shown - start);
 }
 
-void measure(const std::string& program, int width, int height) {
-    std::printf("screen %dx%d (Xvfb, no vsync: the program paces itself at 60 Hz)\n", width, height);
+struct Figures {
+    double start_ms = -1, start_min = -1, start_max = -1;
+    double intro_cpu = -1, replay_cpu = -1;
+    double key_refreshes = -1, key_min = -1, key_max = -1;
+    double esc_ms = -1;
+};
+
+Figures measure(const std::string& program, int width, int height, WindowManager manager) {
+    Figures f;
     std::vector<double> starts;
     for (int run = 0; run < 5; ++run) {
-        VirtualDesktop desktop(width, height);
-        if (!desktop.ready()) return;
+        VirtualDesktop desktop(width, height, manager);
+        if (!desktop.ready()) return f;
         starts.push_back(start_to_first_pixel_ms(program, width, height));
     }
-    std::printf("  start to first intro pixel: %.0f ms (median of %zu, %.0f to %.0f)\n", median(starts),
-                starts.size(), *std::min_element(starts.begin(), starts.end()),
-                *std::max_element(starts.begin(), starts.end()));
+    f.start_ms = median(starts);
+    f.start_min = *std::min_element(starts.begin(), starts.end());
+    f.start_max = *std::max_element(starts.begin(), starts.end());
 
-    VirtualDesktop desktop(width, height);
-    if (!desktop.ready()) return;
-    DesktopProgram desktop_program;
+    VirtualDesktop desktop(width, height, manager);
+    if (!desktop.ready()) return f;
+    DesktopProgram desktop_program({}, "/dev/null", program);  // on the real clock: an earlier build takes no options
     intro_appears(desktop_program);
-    std::printf("  CPU while the intro waits: %.1f %% of a core\n", percent_of_a_core(desktop_program.process().pid(), 5.0));
+    f.intro_cpu = percent_of_a_core(desktop_program.process().pid(), 5.0);
     desktop_program.press("Return");
     desktop_program.picture_when(shows_panel);
-    std::printf("  CPU while the replay animates: %.1f %% of a core\n", percent_of_a_core(desktop_program.process().pid(), 5.0));
+    f.replay_cpu = percent_of_a_core(desktop_program.process().pid(), 5.0);
 
     // Key to screen: the mass field of the panel, watched from the moment the key is sent.
     const Rect picture = letterboxed(Rect{0, 0, width, height});
-    const Rect mass{picture.x, picture.y + picture.height / 30, picture.width / 2, picture.height / 30};
+    // The whole row: the mass's changing digits may lie past the middle of it.
+    const Rect mass{picture.x, picture.y + picture.height / 30, picture.width, picture.height / 30};
     std::vector<double> refreshes;
     for (int press = 0; press < 12; ++press) {
         const Capture before = capture_area(mass);
@@ -106,28 +115,74 @@ void measure(const std::string& program, int width, int height) {
         refreshes.push_back((seconds_now() - sent) / refresh_period);
         sleep_seconds(0.3);
     }
+    f.key_refreshes = median(refreshes);
+    f.key_min = *std::min_element(refreshes.begin(), refreshes.end());
+    f.key_max = *std::max_element(refreshes.begin(), refreshes.end());
     const double esc = seconds_now();
     desktop_program.press("Escape");
-    const auto status = desktop_program.process().wait_for_exit(10.0);
-    std::printf("  Esc to exit: %.0f ms, status %d\n", 1000.0 * (seconds_now() - esc), status.value_or(-1));
-    std::printf("  key to screen: %.1f refreshes (median of %zu, %.1f to %.1f; includes starting xdotool)\n",
-                median(refreshes), refreshes.size(), *std::min_element(refreshes.begin(), refreshes.end()),
-                *std::max_element(refreshes.begin(), refreshes.end()));
+    desktop_program.process().wait_for_exit(10.0);
+    f.esc_ms = 1000.0 * (seconds_now() - esc);
+    return f;
+}
+
+// One row of figures: one column for each program measured.
+template <class Cell>
+void row(const char* what, const std::vector<Figures>& figures, Cell cell) {
+    std::printf("  %-34s", what);
+    for (const Figures& f : figures) std::printf(" %26s", cell(f).c_str());
+    std::printf("\n");
+}
+
+std::string format(const char* pattern, double a, double b = 0, double c = 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, a, b, c);
+    return text;
+}
+
+void print(const std::vector<std::string>& names, const std::vector<Figures>& figures) {
+    std::printf("  %-34s", "");
+    for (const std::string& name : names) std::printf(" %26s", name.c_str());
+    std::printf("\n");
+    row("start to first intro pixel (ms)", figures,
+        [](const Figures& f) { return format("%.0f (%.0f to %.0f)", f.start_ms, f.start_min, f.start_max); });
+    row("CPU on the intro (% of a core)", figures, [](const Figures& f) { return format("%.1f", f.intro_cpu); });
+    row("CPU animating (% of a core)", figures, [](const Figures& f) { return format("%.1f", f.replay_cpu); });
+    row("key to screen (refreshes)", figures, [](const Figures& f) {
+        return format("%.1f (%.1f to %.1f)", f.key_refreshes, f.key_min, f.key_max);
+    });
+    row("Esc to exit (ms)", figures, [](const Figures& f) { return format("%.0f", f.esc_ms); });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: desktop-figures RELEASED_PROGRAM [WIDTHxHEIGHT ...]\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> programs, names;
+    if (args.size() >= 2 && args[0] == "--before") {
+        programs.push_back(args[1]);
+        names.push_back("before");
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty()) {
+        std::fprintf(stderr, "usage: desktop-figures [--before PROGRAM] PROGRAM [WIDTHxHEIGHT ...]\n");
         return 2;
     }
-    std::vector<std::string> sizes(argv + 2, argv + argc);
+    programs.push_back(args[0]);
+    names.push_back(programs.size() > 1 ? "after" : "");
+    std::vector<std::string> sizes(args.begin() + 1, args.end());
     if (sizes.empty()) sizes = {"1280x960", "1920x1080"};
     for (const std::string& size : sizes) {
         int width = 0, height = 0;
         if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2) return 2;
-        measure(argv[1], width, height);
+        for (WindowManager manager : {WindowManager::none, WindowManager::openbox}) {
+            std::printf("screen %dx%d, %s (Xvfb, no vsync; CPU of all threads)\n", width, height,
+                        manager == WindowManager::none ? "no window manager" : "openbox");
+            std::vector<Figures> figures;
+            // In turn, so that both see the machine as busy as it is.
+            for (const std::string& program : programs) figures.push_back(measure(program, width, height, manager));
+            print(names, figures);
+            std::fflush(stdout);
+        }
     }
     return 0;
 }

@@ -12,19 +12,21 @@ int field(const std::string& text, const std::string& label) {
 }
 
 // The program with `options`; through a shell that sends its stderr to a file, when asked.
-std::vector<std::string> command(const std::vector<std::string>& options, const std::string& stderr_file) {
+std::vector<std::string> command(const std::string& program, const std::vector<std::string>& options,
+                                 const std::string& stderr_file) {
     std::vector<std::string> args;
     if (!stderr_file.empty())
         args = {"sh", "-c", "file=$1; shift; exec \"$@\" 2>\"$file\"", "sh", stderr_file};
-    args.push_back(KOLMERA_DESKTOP);
+    args.push_back(program);
     args.insert(args.end(), options.begin(), options.end());
     return args;
 }
 
 }  // namespace
 
-DesktopProgram::DesktopProgram(const std::vector<std::string>& options, const std::string& stderr_file)
-    : process_(command(options, stderr_file)) {
+DesktopProgram::DesktopProgram(const std::vector<std::string>& options, const std::string& stderr_file,
+                               const std::string& program)
+    : process_(command(program, options, stderr_file)) {
     eventually([&] {
         const CommandResult found = run_command(
             {"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(process_.pid()), "--name", "Kolmera"});

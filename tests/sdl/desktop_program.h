@@ -17,8 +17,9 @@ inline constexpr const char* test_clock_text = "36000";
 class DesktopProgram {
 public:
     // `options` on the program's command line; its stderr goes to `stderr_file` when given.
+    // Another build of the program (an earlier one, for figures) may be named.
     explicit DesktopProgram(const std::vector<std::string>& options = {"--clock", test_clock_text},
-                            const std::string& stderr_file = "");
+                            const std::string& stderr_file = "", const std::string& program = KOLMERA_DESKTOP);
     bool has_window() const { return !window_id_.empty(); }
 
     // Key names as xdotool takes them: "Return", "3", "plus", "F11", "KP_Subtract".

@@ -1,5 +1,6 @@
 #include "virtual_desktop.h"
 
+#include <X11/Xlib.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -23,6 +24,25 @@ std::string read_display_number(int fd, double seconds) {
     return {};
 }
 
+// True once the window manager manages windows: a window of ours gets mapped, which only
+// the manager does once it redirects the root's children to itself. A manager that has
+// only just announced itself may still lose a window's request to be shown: then a new
+// window is tried.
+bool manages_a_window(double seconds) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0);
+    XMapWindow(display, window);
+    XFlush(display);
+    const bool mapped = eventually([&] {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+    }, seconds);
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+    return mapped;
+}
+
 }  // namespace
 
 VirtualDesktop::VirtualDesktop(int width, int height, WindowManager manager) : width_(width), height_(height) {
@@ -44,7 +64,8 @@ VirtualDesktop::VirtualDesktop(int width, int height, WindowManager manager) : w
         return;
     }
     window_manager_ = ChildProcess({"openbox", "--sm-disable"});
-    ready_ = eventually([] { return run_command({"wmctrl", "-m"}).status == 0; }, 60.0);
+    ready_ = eventually([] { return run_command({"wmctrl", "-m"}).status == 0; }, 60.0) &&
+             eventually([] { return manages_a_window(1.0); }, 60.0);
 }
 
 VirtualDesktop::~VirtualDesktop() {

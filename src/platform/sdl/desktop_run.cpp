@@ -29,13 +29,14 @@ int run_desktop(float first_reading, std::vector<Key> start_keys) {
     FramePacer pacer;
     RefreshPacing pacing(window.refresh_period());
 
-    // Once per display refresh: the keys typed, the frames due, the picture.
+    // Once per display refresh, or sooner for a key: the keys typed, the frames due, what
+    // changed in the picture.
     while (pump_events(window, program->typed_keys())) {
         play_frames(*program, pacer.frames_due(monotonic_seconds()));
         if (program->ended()) break;
-        const bool presented = window.show(program->framebuffer());
+        window.show(program->framebuffer(), program->take_changes());
         pacing.set_period(window.refresh_period());
-        pacing.wait_for_next_refresh(monotonic_seconds(), presented);
+        wait_for_refresh_or_event(pacing);
     }
     window.close();
     std::fprintf(stderr, "%s\n", scenario_command("kolmera", first_reading, program->way_back()).c_str());

@@ -1,27 +1,22 @@
 #include "platform/sdl/desktop_window.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/palette.h"
 #include "platform/sdl/unmanaged_window.h"
+#include "platform/sdl/window_mapping.h"
 
 namespace kolmera {
 namespace {
 
 constexpr int picture_width = Framebuffer::width, picture_height = Framebuffer::height;
+constexpr int largest_picture = 16384;  // a side of the enlarged picture; nothing on the GPU bounds it
+constexpr double longest_map_wait = 1.0;  // seconds
 
-SDL_Renderer* create_renderer(SDL_Window* window) {
-    // Presenting with vsync paces the program to the display; a renderer without it, or
-    // without render targets, still shows the picture.
-    const Uint32 wishes[] = {
-        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE,
-        SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE,
-        SDL_RENDERER_TARGETTEXTURE,
-        0,
-    };
-    for (Uint32 flags : wishes)
-        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
-    return nullptr;
+// Pixels the program can write itself: 32 bits, eight a channel.
+bool writable(const SDL_PixelFormat* format) {
+    return format->BytesPerPixel == 4 && format->BitsPerPixel >= 24;
 }
 
 }  // namespace
@@ -30,6 +25,8 @@ bool DesktopWindow::open(std::string& error) {
     // A full-screen picture on a projector must stay when the teacher clicks on another
     // screen. (SDL turns Ctrl+C and SIGTERM into a request to quit, as closing the window.)
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The window surface as plain memory sent to the X server, not a texture on the GPU.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return false;
@@ -44,109 +41,105 @@ bool DesktopWindow::open(std::string& error) {
         scale = 2;
     window_width_ = picture_width * scale;
     window_height_ = picture_height * scale;
-    window_ = SDL_CreateWindow("Kolmera", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               window_width_, window_height_,
-                               SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE |
-                                   SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-    if (window_) renderer_ = create_renderer(window_);
-    if (renderer_)
-        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, picture_width, picture_height);
-    if (!picture_) {
+    picture_.assign(static_cast<std::size_t>(picture_width) * picture_height, 0);
+    // Without a window manager SDL would wait for one to carry out full-screen: a plain
+    // window of the display's size is the same picture at once.
+    managed_ = window_manager_runs();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_width_, window_height_};
+    if (managed_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    else if (SDL_GetDisplayBounds(0, &place) == 0) flags |= SDL_WINDOW_BORDERLESS;
+    window_ = SDL_CreateWindow("Kolmera", place.x, place.y, place.w, place.h, flags);
+    if (!window_) {
         error = std::string("no window: ") + SDL_GetError();
         close();
         return false;
     }
-    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-        if (info.max_texture_width > 0)
-            largest_texture_ = std::min(info.max_texture_width, info.max_texture_height);
-        if (!(info.flags & SDL_RENDERER_TARGETTEXTURE)) largest_texture_ = picture_width;
-    }
-    // Shown only now: a renderer may have to make the window anew.
-    SDL_ShowWindow(window_);
-    place_unmanaged_window(window_, window_width_, window_height_);
+    // Events the program does not read are not queued, so that they do not wake it.
+    for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_KEYUP,
+                        SDL_TEXTEDITING})
+        SDL_EventState(type, SDL_IGNORE);
+    show_window_within(window_, longest_map_wait);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     return true;
 }
 
 void DesktopWindow::close() {
-    if (enlarged_) SDL_DestroyTexture(enlarged_);
-    if (picture_) SDL_DestroyTexture(picture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (shadow_) SDL_FreeSurface(shadow_);
     if (window_) SDL_DestroyWindow(window_);
     if (SDL_WasInit(0)) SDL_Quit();  // gives the desktop back as it was
-    enlarged_ = picture_ = nullptr;
-    renderer_ = nullptr;
+    shadow_ = nullptr;
     window_ = nullptr;
 }
 
 void DesktopWindow::toggle_full_screen() {
     full_screen_ = !full_screen_;
-    SDL_SetWindowFullscreen(window_, full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    place_unmanaged_window(window_, window_width_, window_height_);
+    if (managed_) {
+        SDL_SetWindowFullscreen(window_, full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    } else {
+        // Without a window manager no window has a frame: only its place changes.
+        place_unmanaged_window(window_, full_screen_, window_width_, window_height_);
+    }
     SDL_ShowCursor(full_screen_ ? SDL_DISABLE : SDL_ENABLE);
     redraw_ = true;
 }
 
-void DesktopWindow::lost_textures() {
-    if (enlarged_) SDL_DestroyTexture(enlarged_);
-    enlarged_ = nullptr;
-    redraw_ = true;
+SDL_Surface* DesktopWindow::drawing_surface(SDL_Surface* surface) {
+    SDL_Surface* target = surface;
+    if (!writable(surface->format)) {
+        if (!shadow_ || shadow_->w != surface->w || shadow_->h != surface->h) {
+            if (shadow_) SDL_FreeSurface(shadow_);
+            shadow_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
+            redraw_ = true;
+        }
+        target = shadow_;
+    }
+    if (target && target->format->format != colours_format_) {
+        for (std::size_t i = 0; i < colours_.size(); ++i)
+            colours_[i] = SDL_MapRGB(target->format, palette[i] >> 16 & 0xFF, palette[i] >> 8 & 0xFF, palette[i] & 0xFF);
+        colours_format_ = target->format->format;
+        redraw_ = true;
+    }
+    return target;
 }
 
-void DesktopWindow::update_picture(const Framebuffer& fb) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(picture_, nullptr, &pixels, &pitch) != 0) return;
-    for (int y = 0; y < picture_height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-        for (int x = 0; x < picture_width; ++x) row[x] = 0xFF000000u | palette[fb.at(x, y) & 15];
+void DesktopWindow::show(const Framebuffer& fb, const ChangedRegions& changes) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_Surface* target = surface && surface->w > 0 && surface->h > 0 ? drawing_surface(surface) : nullptr;
+    if (!target) {
+        redraw_ = true;  // the changes are lost: all of it once there is a surface again
+        return;
     }
-    SDL_UnlockTexture(picture_);
-}
+    const PixelTarget pixels{static_cast<std::uint32_t*>(target->pixels), target->pitch / 4};
 
-// The enlarged picture at the whole scale the window asks for, made anew when it changes.
-bool DesktopWindow::enlarge_picture() {
-    const int w = picture_width * box_.whole_scale, h = picture_height * box_.whole_scale;
-    int have_w = 0, have_h = 0;
-    if (enlarged_ && (SDL_QueryTexture(enlarged_, nullptr, nullptr, &have_w, &have_h) != 0 ||
-                      have_w != w || have_h != h)) {
-        SDL_DestroyTexture(enlarged_);
-        enlarged_ = nullptr;
+    if (redraw_ || surface->w != surface_width_ || surface->h != surface_height_) {
+        // Black bars and the whole picture.
+        const Letterbox box = letterbox_for(surface->w, surface->h, largest_picture);
+        scaler_.set_box(box);
+        surface_width_ = surface->w, surface_height_ = surface->h;
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        convert_region(fb, whole_screen, colours_, picture_.data(), picture_width);
+        if (box.width > 0) scaler_.scale(picture_.data(), whole_screen, pixels);
+        if (target != surface) SDL_BlitSurface(target, nullptr, surface, nullptr);
+        SDL_UpdateWindowSurface(window_);
+        redraw_ = false;
+        return;
     }
-    if (!enlarged_) {
-        enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!enlarged_) return false;
-        SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
-    }
-    if (SDL_SetRenderTarget(renderer_, enlarged_) != 0) return false;
-    SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    return true;
-}
-
-bool DesktopWindow::show(const Framebuffer& fb) {
-    if (!redraw_ && shown_once_ && fb.pixels_written == shown_pixels_written_) return false;
-    update_picture(fb);
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    box_ = letterbox_for(width, height, largest_texture_);
-
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect target{box_.x, box_.y, box_.width, box_.height};
-    if (box_.exact || !enlarge_picture()) SDL_RenderCopy(renderer_, picture_, nullptr, &target);
-    else SDL_RenderCopy(renderer_, enlarged_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
-
-    redraw_ = false;
-    shown_once_ = true;
-    shown_pixels_written_ = fb.pixels_written;
-    return true;
+    if (changes.empty()) return;
+    // Every change in colour first: the scaling of one part reads its neighbours.
+    changes.for_each_box([&](const PixelBox& part) {
+        convert_region(fb, part, colours_, picture_.data(), picture_width);
+    });
+    std::array<SDL_Rect, ChangedRegions::bands> rects;
+    int count = 0;
+    changes.for_each_box([&](const PixelBox& part) {
+        const ScreenRect r = scaler_.scale(picture_.data(), part, pixels);
+        SDL_Rect& rect = rects[static_cast<std::size_t>(count++)];
+        rect = SDL_Rect{r.x, r.y, r.width, r.height};
+        if (target != surface) SDL_BlitSurface(target, &rect, surface, &rect);
+    });
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
 }
 
 double DesktopWindow::refresh_period() const {

@@ -1,15 +1,21 @@
 // The program's window: full-screen on the current display at start (the desktop's own
-// mode, never a mode switch), or a resizable window; the 640 x 480 picture letterboxed in it
-// and presented once per display refresh. No mouse cursor over the full-screen picture.
+// mode, never a mode switch; a plain window of the display's size where no window manager
+// runs), or a resizable window; the 640 x 480 picture letterboxed in it. The picture is
+// drawn by the program itself into SDL's window surface, no GPU involved, and only the
+// parts that changed are scaled and sent to the screen. No mouse cursor over the
+// full-screen picture.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/framebuffer.h"
+#include "platform/pixel_conversion.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/picture_scaling.h"
 
 namespace kolmera {
 
@@ -23,32 +29,31 @@ public:
     void toggle_full_screen();
     // The window changed (resized, exposed, moved to another display): draw it anew.
     void needs_redraw() { redraw_ = true; }
-    // The renderer lost its render targets (a graphics device reset).
-    void lost_textures();
 
-    // Shows the framebuffer when it has changed since the last showing, or when the window
-    // needs it; false when nothing was shown.
-    bool show(const Framebuffer& fb);
+    // Shows what changed in the framebuffer, or all of it when the window needs it; nothing
+    // when nothing changed.
+    void show(const Framebuffer& fb, const ChangedRegions& changes);
 
     // How long a display refresh lasts, in seconds.
     double refresh_period() const;
     SDL_Window* window() const { return window_; }
 
 private:
-    void update_picture(const Framebuffer& fb);
-    bool enlarge_picture();
+    // The surface the picture is drawn into, the window's own or a 32-bit copy where its
+    // pixels are of another size, with the colours made in its layout.
+    SDL_Surface* drawing_surface(SDL_Surface* surface);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* picture_ = nullptr;   // 640 x 480, the framebuffer in colour
-    SDL_Texture* enlarged_ = nullptr;  // the picture enlarged by a whole number
-    Letterbox box_;
+    SDL_Surface* shadow_ = nullptr;  // where the window surface's pixels are not 32-bit
+    std::vector<std::uint32_t> picture_;  // 640 x 480, in colour
+    ColourTable colours_{};
+    std::uint32_t colours_format_ = 0;  // the pixel format `colours_` was made for
+    PictureScaler scaler_;
+    int surface_width_ = 0, surface_height_ = 0;
     int window_width_ = 0, window_height_ = 0;  // the window that F11 opens
-    int largest_texture_ = 4096;
+    bool managed_ = true;  // a window manager runs
     bool full_screen_ = true;
     bool redraw_ = true;
-    bool shown_once_ = false;
-    std::uint64_t shown_pixels_written_ = 0;
 };
 
 }  // namespace kolmera

@@ -3,6 +3,25 @@
 #include "platform/sdl/desktop_keys.h"
 
 namespace kolmera {
+namespace {
+
+// The window's pixels must be drawn again: resized, exposed, shown, on another display.
+bool shows_anew(Uint8 window_event) {
+    switch (window_event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
 
 bool pump_events(DesktopWindow& window, KeyQueue& keys) {
     SDL_Event event;
@@ -23,11 +42,7 @@ bool pump_events(DesktopWindow& window, KeyQueue& keys) {
             push_typed_text(keys, event.text.text);
             break;
         case SDL_WINDOWEVENT:
-            window.needs_redraw();  // resized, exposed, shown, moved to another display
-            break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            window.lost_textures();
+            if (shows_anew(event.window.event)) window.needs_redraw();
             break;
         default:
             break;

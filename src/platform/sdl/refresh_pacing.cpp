@@ -1,23 +1,25 @@
 #include "platform/sdl/refresh_pacing.h"
 
+#include <SDL.h>
+
 #include <algorithm>
-#include <chrono>
-#include <thread>
+#include <cmath>
 
 #include "platform/local_time.h"
 
 namespace kolmera {
 
-void RefreshPacing::wait_for_next_refresh(double now, bool presented) {
-    if (last_ < 0) last_ = now - period_;
-    // A present that waited for vsync ends about a period after the last one.
-    const bool waited_for_display = presented && now - last_ >= period_ * 0.9;
-    if (!waited_for_display) {
-        const double until = std::min(last_ + period_, now + period_);
-        if (until > now) std::this_thread::sleep_for(std::chrono::duration<double>(until - now));
-        now = monotonic_seconds();
-    }
-    last_ = now;
+double RefreshPacing::seconds_to_next_refresh(double now) {
+    if (next_ < 0) next_ = now;
+    if (now >= next_) next_ = now - next_ > period_ ? now + period_ : next_ + period_;
+    return next_ - now;
+}
+
+void wait_for_refresh_or_event(RefreshPacing& pacing) {
+    const double seconds = pacing.seconds_to_next_refresh(monotonic_seconds());
+    // Whole milliseconds, rounded up: a wait of none would spin until the refresh.
+    const int ms = std::max(1, static_cast<int>(std::ceil(seconds * 1000.0)));
+    SDL_WaitEventTimeout(nullptr, ms);
 }
 
 }  // namespace kolmera

@@ -1,6 +1,6 @@
-// Waiting for the next display refresh. A present with vsync already waits for it; where
-// presents come back at once (no vsync, as on a virtual X server) or nothing was presented,
-// the program sleeps to the refresh itself, so it never spins.
+// The desktop loop's pace: once per display refresh. The window surface is sent to the
+// screen at once, never waiting for the display, so the program waits for the next refresh
+// itself; an event (a key, the window shown or resized) ends the wait early.
 #pragma once
 
 namespace kolmera {
@@ -10,13 +10,16 @@ public:
     explicit RefreshPacing(double refresh_period) : period_(refresh_period) {}
     void set_period(double refresh_period) { period_ = refresh_period; }
 
-    // After a refresh's work, at monotonic time `now` in seconds; `presented` says whether
-    // the picture was presented (and so perhaps waited for vsync). Sleeps as needed.
-    void wait_for_next_refresh(double now, bool presented);
+    // Seconds from monotonic time `now` to the next refresh. Once a refresh is due, the
+    // next one is a period later; after a stall the count starts again from now.
+    double seconds_to_next_refresh(double now);
 
 private:
     double period_;
-    double last_ = -1;  // when the last refresh was over
+    double next_ = -1;  // when the next refresh is due
 };
+
+// Waits until the next refresh or the next event, whichever comes first.
+void wait_for_refresh_or_event(RefreshPacing& pacing);
 
 }  // namespace kolmera

@@ -1,13 +1,14 @@
 #include "platform/web/canvas_pixels.h"
 
 #include "platform/palette.h"
+#include "platform/pixel_conversion.h"
 
 namespace kolmera {
 
 namespace {
 
-constexpr std::array<std::uint32_t, 16> rgba_palette = [] {
-    std::array<std::uint32_t, 16> rgba{};
+constexpr ColourTable rgba_palette = [] {
+    ColourTable rgba{};
     for (std::size_t i = 0; i < rgba.size(); ++i) {
         const std::uint32_t rgb = palette[i];
         rgba[i] = 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
@@ -17,8 +18,8 @@ constexpr std::array<std::uint32_t, 16> rgba_palette = [] {
 
 }  // namespace
 
-void to_canvas_pixels(const Framebuffer& fb, CanvasPixels& out) {
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = rgba_palette[fb.pixels[i] & 15];
+void to_canvas_pixels(const Framebuffer& fb, CanvasPixels& out, const PixelBox& part) {
+    convert_region(fb, part, rgba_palette, out.data(), Framebuffer::width);
 }
 
 }  // namespace kolmera

@@ -11,6 +11,7 @@ namespace kolmera {
 
 using CanvasPixels = std::array<std::uint32_t, Framebuffer::width * Framebuffer::height>;
 
-void to_canvas_pixels(const Framebuffer& fb, CanvasPixels& out);
+// The pixels of `part`, the whole screen unless said.
+void to_canvas_pixels(const Framebuffer& fb, CanvasPixels& out, const PixelBox& part = whole_screen);
 
 }  // namespace kolmera

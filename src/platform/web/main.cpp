@@ -1,7 +1,7 @@
 // kolmera in a web page. The browser calls in once per animation frame: the replay frames
-// due by then are played, and the screen is put on the canvas once. Keys go into the
-// program's key queue as the browser reports them, taps on the touch keys the same way; the
-// program polls them in its frames. The address names the scenario on the screen.
+// due by then are played, and what changed on the screen is put on the canvas. Keys go into
+// the program's key queue as the browser reports them, taps on the touch keys the same way;
+// the program polls them in its frames. The address names the scenario on the screen.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -23,6 +23,15 @@ namespace {
 std::unique_ptr<PageRun> run;
 CanvasPixels pixels;
 
+// Converts and puts on the canvas only the parts of the screen that changed.
+void present_changes() {
+    const ChangedRegions changes = run->program.take_changes();
+    changes.for_each_box([](const PixelBox& part) {
+        to_canvas_pixels(run->program.framebuffer(), pixels, part);
+        present(pixels, part);
+    });
+}
+
 // Plays what is due and shows it; false once the program has ended.
 bool play_and_present() {
     play_frames(run->program, run->pacer.frames_due(emscripten_get_now() / 1000.0));
@@ -35,8 +44,7 @@ bool play_and_present() {
         show_address_at_end();
         return false;
     }
-    to_canvas_pixels(run->program.framebuffer(), pixels);
-    present(pixels);
+    present_changes();
     return true;
 }
 

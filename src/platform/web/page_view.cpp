@@ -43,12 +43,12 @@ EM_JS(void, page_show_screen, (), {
     page.screen.hidden = false;
 });
 
-EM_JS(void, page_present, (const void* pixels, int width, int height), {
+EM_JS(void, page_present, (const void* pixels, int width, int height, int x, int y, int w, int h), {
     const page = Module.page;
     if (!page.image || page.image.data.buffer !== HEAPU8.buffer)
         page.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
                                    width, height);
-    page.context.putImageData(page.image, 0, 0);
+    page.context.putImageData(page.image, 0, 0, x, y, w, h);
 });
 
 EM_JS(void, page_show_ended, (), {
@@ -68,8 +68,9 @@ namespace kolmera {
 
 void set_up_page() { page_set_up(); }
 void show_screen() { page_show_screen(); }
-void present(const CanvasPixels& pixels) {
-    page_present(pixels.data(), Framebuffer::width, Framebuffer::height);
+void present(const CanvasPixels& pixels, const PixelBox& part) {
+    page_present(pixels.data(), Framebuffer::width, Framebuffer::height, part.left, part.top,
+                 part.right - part.left + 1, part.bottom - part.top + 1);
 }
 void show_ended() { page_show_ended(); }
 void toggle_full_screen() { page_toggle_full_screen(); }

@@ -13,8 +13,8 @@ namespace kolmera {
 void set_up_page();
 
 void show_screen();
-// Puts the pixels on the canvas in one go.
-void present(const CanvasPixels& pixels);
+// Puts the pixels of `part` on the canvas, the others staying as they are.
+void present(const CanvasPixels& pixels, const PixelBox& part);
 // The program has ended: the canvas goes, "Einde" and the button to start again come.
 void show_ended();
 
