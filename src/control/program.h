@@ -1,4 +1,5 @@
-// The program as a build drives it. A build reads this header and nothing else of the core.
+// The program as a build drives it: a new build needs this header, the few platform headers
+// it names and one existing build folder as an example.
 //
 // Create: `auto program = std::make_unique<Program>(clock, random);` with the clock the
 //   program reads (seconds since midnight, platform/clock.h) and the random source its start
