@@ -31,8 +31,8 @@ const SheetCase sheet_cases[] = {
     {"StartScenario", "--clock 1000", 7, "kolmera --clock 1000.00", "kolmera.html#clock=1000.00"},
     {"MuchFasterParticle2", "--clock 1000 --keys enter,right*35", 7,
      "kolmera --clock 1000.00 --keys 'enter,right*35'", "kolmera.html#clock=1000.00&keys=enter,right*35"},
-    {"MuchHeavierParticle2", "--clock 2500.5 --keys 3,3*44", 2, "kolmera --clock 2500.50 --keys '3*45'",
-     "kolmera.html#clock=2500.50&keys=3*45"},
+    {"MuchHeavierParticle2", "--clock 2500.5 --keys 3,3*44", 2, "kolmera --clock 2500.50 --keys 'enter,3*44'",
+     "kolmera.html#clock=2500.50&keys=enter,3*44"},
     {"Sticking", "--clock 40000 --keys enter,2*20,+", 7, "kolmera --clock 40000.00 --keys 'enter,2*20,+'",
      "kolmera.html#clock=40000.00&keys=enter,2*20,%2B"},
     {"Particle2OffTheScreen", "--clock 1000 --keys enter,right*20", 9, "kolmera --clock 1000.00 --keys 'enter,right*20'",
@@ -40,7 +40,7 @@ const SheetCase sheet_cases[] = {
     {"FarTooFastParticle2", "--clock 1000 --keys enter,right*100,3*30", 7,
      "kolmera --clock 1000.00 --keys 'enter,right*100,3*30'", "kolmera.html#clock=1000.00&keys=enter,right*100,3*30"},
     {"SecondBuild", "--clock 5000 --second-build --keys f11,down*10", 25,
-     "kolmera-term --clock 5000.00 --keys 'f11,down*10'", ""},
+     "kolmera-term --clock 5000.00 --keys 'enter,down*10'", ""},
 };
 
 std::string options_of(const SheetCase& c) {

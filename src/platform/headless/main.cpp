@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     }
     if (!options.sheet_file.empty()) {
         const Worksheet sheet{machine.scenario, options.exposures, options.answers,
-                              scenario_address(options, start_clock)};
+                              scenario_address(options, start_clock, run.program().way_back())};
         if (!write_worksheet(sheet, options.sheet_file, error)) {
             std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
             return 1;

@@ -1,8 +1,10 @@
 // The command and the web address that open a scenario at home: the program started on the
-// same clock reading and typed the same keys. Made from the snapshot tool's own options.
+// same clock reading and typed the keys that changed the scenario, as the live builds print
+// them when they end.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/headless/snapshot_options.h"
 
@@ -14,6 +16,8 @@ struct ScenarioAddress {
                               // the second build, whose random sequence the page does not have
 };
 
-ScenarioAddress scenario_address(const SnapshotOptions& options, float start_clock);
+// `way_back` as the run's program gives it (Program::way_back).
+ScenarioAddress scenario_address(const SnapshotOptions& options, float start_clock,
+                                 const std::vector<Key>& way_back);
 
 }  // namespace kolmera
