@@ -20,13 +20,16 @@ long FramePacer::frames_due(double now) {
 }
 
 long play_frames(Program& program, long frames) {
-    long played = 0;
+    long played = 0, typing = 0;
     while (!program.ended()) {
+        const bool start_keys_left = !program.typed_all_start_keys() && typing < most_start_key_frames;
         // A program waiting for the clock is always let look at it again.
-        if (played >= frames && program.last_pause() != Pause::wait) break;
+        if (played >= frames && !start_keys_left && program.last_pause() != Pause::wait) break;
         const Pause pause = program.resume();
-        if (pause == Pause::frame) ++played;
-        else if (pause == Pause::wait) break;
+        if (pause == Pause::wait) break;
+        if (pause != Pause::frame) continue;
+        if (start_keys_left) ++typing;
+        else ++played;
     }
     return played;
 }

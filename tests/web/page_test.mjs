@@ -213,8 +213,9 @@ describe('the scenario in the address', () => {
   test('the fragment opens the scenario it names, whatever the clock', async () => {
     const { page, step } = await open(noon, undefined, { fragment: '#clock=61000&keys=enter,right*5,3,3,2' });
     await step();
-    // Each key after Enter takes one replay frame of the step.
-    await assertScreen(page, { clock: 61000, keys: ['enter', 'right*5', '3', '3', '2'], at: framesPerStep - 8 },
+    // The frames that type the keys come on top of the step's, all but the one that polls
+    // the last key.
+    await assertScreen(page, { clock: 61000, keys: ['enter', 'right*5', '3', '3', '2'], at: framesPerStep - 1 },
                        'the scenario of the address');
     assert.equal(fragmentOf(page), '#clock=61000.00&keys=enter,right*5,3*2,2');
     assert.equal(await shown(page, '#notice'), false);
