@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "platform/scenario_options.h"
 #include "repeated_keys.h"
 
 namespace {
@@ -24,7 +25,7 @@ int main() {
         const auto text = key.text();
         const bool bound = i < std::size(bound_keys);
         const auto first = static_cast<unsigned char>(text[0]);
-        if (bound) std::printf("# %.*s\n", static_cast<int>(bound_keys[i].name.size()), bound_keys[i].name.data());
+        if (bound) std::printf("# %s\n", key_list_name(key).c_str());
         std::snprintf(name, sizeof name, "key_%zu", i);
         // 90 xx types an extended key's scan code, 91 xx any character.
         if (text.size() == 2) print_bytes(name, {0x90, static_cast<unsigned char>(text[1])});

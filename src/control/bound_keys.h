@@ -11,25 +11,24 @@
 namespace kolmera {
 
 struct BoundKey {
-    Key key;
-    std::string_view name;   // as a key list names it: "left", "3", "space", ...
+    Key key;                 // named in a key list as platform/scenario_options.h names it
     std::string_view label;  // as the intro screen names it: "LT", "3", "SPATIE", ...
     std::string_view action; // what it does, in Dutch, for a screen reader: "sneller", ...
 };
 
 inline constexpr BoundKey bound_keys[] = {
-    {keys::left, "left", "LT", "trager, deeltje 2"},
-    {keys::right, "right", "RT", "sneller, deeltje 2"},
-    {keys::up, "up", "UP", "richting met de klok mee, deeltje 2"},
-    {keys::down, "down", "DN", "richting tegen de klok in, deeltje 2"},
-    {Key('1'), "1", "1", "lichter, deeltje 2"},
-    {Key('3'), "3", "3", "zwaarder, deeltje 2"},
-    {Key('2'), "2", "2", "minder elastisch"},
-    {Key('5'), "5", "5", "meer elastisch"},
-    {Key('+'), "+", "+", "sneller afspelen"},
-    {Key('-'), "-", "-", "trager afspelen"},
-    {keys::space, "space", "SPATIE", "intro tonen"},
-    {keys::esc, "esc", "ESC", "einde"},
+    {keys::left, "LT", "trager, deeltje 2"},
+    {keys::right, "RT", "sneller, deeltje 2"},
+    {keys::up, "UP", "richting met de klok mee, deeltje 2"},
+    {keys::down, "DN", "richting tegen de klok in, deeltje 2"},
+    {Key('1'), "1", "lichter, deeltje 2"},
+    {Key('3'), "3", "zwaarder, deeltje 2"},
+    {Key('2'), "2", "minder elastisch"},
+    {Key('5'), "5", "meer elastisch"},
+    {Key('+'), "+", "sneller afspelen"},
+    {Key('-'), "-", "trager afspelen"},
+    {keys::space, "SPATIE", "intro tonen"},
+    {keys::esc, "ESC", "einde"},
 };
 
 constexpr bool is_bound(Key key) {

@@ -1,5 +1,9 @@
 #include "platform/sdl/desktop_keys.h"
 
+#include <string_view>
+
+#include "platform/typed_character.h"
+
 namespace kolmera {
 namespace {
 
@@ -42,18 +46,14 @@ Key key_from_press(SDL_Keycode code, bool num_lock) {
 }
 
 void push_typed_text(KeyQueue& keys, const char* text) {
-    for (const char* c = text; *c != '\0'; ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
-        if (byte >= ' ' && byte <= '~') {
-            keys.push(Key(*c));
-        } else if (byte >= 0xC0) {
-            // The lead byte of a character outside ASCII: one key, bound to nothing. The
-            // program reads one-byte characters, so Latin-1 keeps its own and the rest is '?'.
-            char32_t character = byte & (byte >= 0xF0 ? 0x07 : byte >= 0xE0 ? 0x0F : 0x1F);
-            while ((static_cast<unsigned char>(c[1]) & 0xC0) == 0x80)
-                character = character << 6 | (static_cast<unsigned char>(*++c) & 0x3F);
-            keys.push(Key(character <= 0xFF ? static_cast<char>(character) : '?'));
+    for (std::string_view rest(text); !rest.empty();) {
+        const auto typed = first_utf8_character(rest);
+        if (!typed) {  // a stray byte: no character of its own
+            rest.remove_prefix(1);
+            continue;
         }
+        keys.push(key_for_character(typed->character));  // a control character pushes nothing
+        rest.remove_prefix(typed->length);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "platform/web/key_mapping.h"
 
-#include <cstdint>
 #include <optional>
 #include <utility>
 
 #include "control/bound_keys.h"
+#include "platform/typed_character.h"
 
 namespace kolmera {
 
@@ -35,18 +35,9 @@ std::optional<Key> named_key(std::string_view name) {
 // The one character that `text` holds in UTF-8, or nothing when it holds a key name, a
 // dead key's placeholder or several characters.
 std::optional<char32_t> single_character(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    const auto lead = static_cast<std::uint8_t>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3
-                               : lead >> 3 == 0x1E ? 4 : 0;
-    if (length == 0 || text.size() != length) return std::nullopt;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<std::uint8_t>(text[i]);
-        if (next >> 6 != 0x2) return std::nullopt;
-        c = c << 6 | (next & 0x3F);
-    }
-    return c;
+    const auto first = first_utf8_character(text);
+    if (!first || first->length != text.size()) return std::nullopt;
+    return first->character;
 }
 
 }  // namespace
@@ -57,10 +48,7 @@ Key key_for_press(const KeyPress& press) {
     if (const auto key = named_key(press.code)) return alt_graph ? Key{} : *key;
     const auto c = single_character(press.key);
     if (!c) return alt_graph ? Key{} : named_key(press.key).value_or(Key{});
-    if (*c < 0x20 || *c == 0x7F) return {};
-    // The program reads one-byte characters: what Latin-1 cannot hold arrives as a
-    // character bound to nothing.
-    return Key(*c <= 0xFF ? static_cast<char>(*c) : '?');
+    return key_for_character(*c);
 }
 
 bool toggles_full_screen(const KeyPress& press) {

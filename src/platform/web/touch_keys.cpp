@@ -5,6 +5,7 @@
 #include <string>
 
 #include "control/bound_keys.h"
+#include "platform/scenario_options.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void set_up_touch_keys(void (*type)(Key key)) {
     type_key = type;
     int index = 0;
     for (const BoundKey& bound : bound_keys) {
-        touch_keys_add(index++, std::string(bound.name).c_str(), std::string(bound.label).c_str(),
+        touch_keys_add(index++, key_list_name(bound.key).c_str(), std::string(bound.label).c_str(),
                        std::string(bound.action).c_str());
     }
     touch_keys_show_when_touched();
