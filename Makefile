@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= OFF
 
 .PHONY: all deps configure build test run install deb clean web web-test-tools web-figures term term-figures
-.PHONY: sanitize-build soak fuzz bench sheet-picture
+.PHONY: sanitize-build soak fuzz bench sheet-picture screen-picture
 
 all: build
 
@@ -70,6 +70,12 @@ sheet-picture: build
 	@build_sheet=$(BUILD)/worksheet-example.pdf; \
 	$(BUILD)/bin/kolmera-snapshot --clock 43200 --sheet $$build_sheet && \
 	pdftoppm -png -r 50 -f 1 -l 1 -singlefile $$build_sheet $(SHEET_PICTURE:.png=)
+
+# The README's picture of the program's screen: the scenario of 12:00 once its first
+# departure has played, with the panel and both parallelograms, as the snapshot tool draws it.
+SCREEN_PICTURE = doc/screen.png
+screen-picture: build
+	@$(BUILD)/bin/kolmera-snapshot --clock 43200 --keys enter --at departure --png $(SCREEN_PICTURE)
 
 # The terminal build: run it in this terminal, or print its figures, measured in tmux.
 term: build
