@@ -12,7 +12,7 @@ struct PressedKey {
     Key key;
 };
 
-constexpr PressedKey extended_keys[] = {
+constexpr PressedKey named_key_codes[] = {
     {SDLK_ESCAPE, keys::esc},       {SDLK_RETURN, keys::enter},      {SDLK_KP_ENTER, keys::enter},
     {SDLK_TAB, keys::tab},          {SDLK_BACKSPACE, keys::backspace},
     {SDLK_LEFT, keys::left},        {SDLK_RIGHT, keys::right},       {SDLK_UP, keys::up},
@@ -25,23 +25,27 @@ constexpr PressedKey extended_keys[] = {
     {SDLK_F7, keys::function_key(7)}, {SDLK_F8, keys::function_key(8)},
     {SDLK_F9, keys::function_key(9)}, {SDLK_F10, keys::function_key(10)},
 };
+static_assert(gives_the_named_keys(named_key_codes));
 
-// Without Num Lock the keypad is a second set of cursor keys, as on a PC keyboard.
-constexpr PressedKey keypad_cursor_keys[] = {
-    {SDLK_KP_4, keys::left},      {SDLK_KP_6, keys::right},    {SDLK_KP_8, keys::up},
-    {SDLK_KP_2, keys::down},      {SDLK_KP_7, keys::home},     {SDLK_KP_1, keys::end},
-    {SDLK_KP_9, keys::page_up},   {SDLK_KP_3, keys::page_down}, {SDLK_KP_0, keys::insert},
-    {SDLK_KP_PERIOD, keys::del},
+struct KeypadKey {
+    SDL_Keycode code;
+    char keypad;
+};
+
+constexpr KeypadKey keypad_codes[] = {
+    {SDLK_KP_0, '0'}, {SDLK_KP_1, '1'}, {SDLK_KP_2, '2'}, {SDLK_KP_3, '3'}, {SDLK_KP_4, '4'},
+    {SDLK_KP_5, '5'}, {SDLK_KP_6, '6'}, {SDLK_KP_7, '7'}, {SDLK_KP_8, '8'}, {SDLK_KP_9, '9'},
+    {SDLK_KP_PERIOD, '.'},
 };
 
 }  // namespace
 
 Key key_from_press(SDL_Keycode code, bool num_lock) {
-    for (const PressedKey& k : extended_keys)
+    for (const PressedKey& k : named_key_codes)
         if (k.code == code) return k.key;
     if (!num_lock)
-        for (const PressedKey& k : keypad_cursor_keys)
-            if (k.code == code) return k.key;
+        for (const KeypadKey& k : keypad_codes)
+            if (k.code == code) return keypad_cursor_key(k.keypad);
     return {};
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/palette.h"
 #include "platform/sdl/unmanaged_window.h"
 #include "platform/sdl/window_mapping.h"
 
@@ -96,8 +95,8 @@ SDL_Surface* DesktopWindow::drawing_surface(SDL_Surface* surface) {
         target = shadow_;
     }
     if (target && target->format->format != colours_format_) {
-        for (std::size_t i = 0; i < colours_.size(); ++i)
-            colours_[i] = SDL_MapRGB(target->format, palette[i] >> 16 & 0xFF, palette[i] >> 8 & 0xFF, palette[i] & 0xFF);
+        const SDL_PixelFormat* f = target->format;
+        colours_ = colour_table_for({f->Rmask, f->Gmask, f->Bmask, f->Amask});
         colours_format_ = target->format->format;
         redraw_ = true;
     }

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/framebuffer.h"
+#include "platform/letterbox.h"
+#include "platform/picture_scaling.h"
 #include "platform/pixel_conversion.h"
-#include "platform/sdl/letterbox.h"
-#include "platform/sdl/picture_scaling.h"
 
 namespace kolmera {
 

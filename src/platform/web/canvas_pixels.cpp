@@ -1,20 +1,13 @@
 #include "platform/web/canvas_pixels.h"
 
-#include "platform/palette.h"
 #include "platform/pixel_conversion.h"
 
 namespace kolmera {
 
 namespace {
 
-constexpr ColourTable rgba_palette = [] {
-    ColourTable rgba{};
-    for (std::size_t i = 0; i < rgba.size(); ++i) {
-        const std::uint32_t rgb = palette[i];
-        rgba[i] = 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
-    }
-    return rgba;
-}();
+// R, G, B and A bytes in that order in memory, on a little-endian machine.
+const ColourTable rgba_palette = colour_table_for({0x000000FFu, 0x0000FF00u, 0x00FF0000u, 0xFF000000u});
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "platform/web/key_mapping.h"
 
 #include <optional>
-#include <utility>
 
 #include "control/bound_keys.h"
 #include "platform/typed_character.h"
@@ -12,7 +11,12 @@ namespace {
 
 // The names of the keys that type no character, the same in `code` and in `key`: `code`
 // finds them on the main block, `key` on the keypad with Num Lock off.
-constexpr std::pair<std::string_view, Key> named_keys[] = {
+struct KeyName {
+    std::string_view name;
+    Key key;
+};
+
+constexpr KeyName key_names[] = {
     {"Escape", keys::esc},        {"Enter", keys::enter},     {"NumpadEnter", keys::enter},
     {"Tab", keys::tab},           {"Backspace", keys::backspace},
     {"ArrowLeft", keys::left},    {"ArrowRight", keys::right}, {"ArrowUp", keys::up},
@@ -25,10 +29,11 @@ constexpr std::pair<std::string_view, Key> named_keys[] = {
     {"F7", keys::function_key(7)}, {"F8", keys::function_key(8)},
     {"F9", keys::function_key(9)}, {"F10", keys::function_key(10)},
 };
+static_assert(gives_the_named_keys(key_names));
 
 std::optional<Key> named_key(std::string_view name) {
-    for (const auto& [text, key] : named_keys)
-        if (name == text) return key;
+    for (const KeyName& k : key_names)
+        if (name == k.name) return k.key;
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 // The 640 x 480 picture in colour, scaled into its letterboxed rectangle of the window one
 // region at a time. The pixels are those of a whole-number enlargement with nearest pixels
-// followed by a linear scaling to the final size (platform/sdl/letterbox.h): each screen
+// followed by a linear scaling to the final size (platform/letterbox.h): each screen
 // pixel blends at most the two picture pixels either side of it in each direction, so most
 // show a picture pixel's own colour and each edge blends into one screen pixel.
 #pragma once
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/framebuffer.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/letterbox.h"
 
 namespace kolmera {
 

@@ -9,8 +9,7 @@ namespace kolmera {
 
 struct Letterbox {
     int x = 0, y = 0, width = 0, height = 0;  // the picture's rectangle in the window
-    int whole_scale = 1;   // the nearest-filtered enlargement before the final scaling
-    bool exact = true;     // the final rectangle is exactly the whole-number enlargement
+    int whole_scale = 1;  // the nearest-filtered enlargement before the final scaling
 };
 
 // For a window (or screen) of `width` x `height` pixels; `largest_texture` bounds the

@@ -1,4 +1,4 @@
-#include "platform/sdl/letterbox.h"
+#include "platform/letterbox.h"
 
 #include <algorithm>
 
@@ -32,7 +32,6 @@ Letterbox letterbox_for(int width, int height, int largest_texture) {
     const int down = (box.height + h - 1) / h;
     const int most = std::max(1, largest_texture / w);  // the wider side bounds it
     box.whole_scale = std::clamp(std::max(across, down), 1, most);
-    box.exact = box.width == w * box.whole_scale && box.height == h * box.whole_scale;
     return box;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/letterbox.h"
+#include "platform/letterbox.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,16 @@ struct LetterboxCase {
 
 TEST(Letterbox, CentresTheLargest4To3PictureAndEnlargesByTheNextWholeNumber) {
     const LetterboxCase cases[] = {
-        {640, 480, {0, 0, 640, 480, 1, true}},
-        {1280, 960, {0, 0, 1280, 960, 2, true}},
-        {1280, 1024, {0, 32, 1280, 960, 2, true}},      // bars above and below
-        {1600, 900, {200, 0, 1200, 900, 2, false}},     // bars at either side, 1.875 times
-        {1920, 1080, {240, 0, 1440, 1080, 3, false}},   // 2.25 times: 3 then scaled down
-        {1920, 1200, {160, 0, 1600, 1200, 3, false}},
-        {3840, 2160, {480, 0, 2880, 2160, 5, false}},
-        {800, 500, {66, 0, 667, 500, 2, false}},
-        {320, 240, {0, 0, 320, 240, 1, false}},          // smaller than the picture
-        {1, 1000, {0, 499, 1, 1, 1, false}},
+        {640, 480, {0, 0, 640, 480, 1}},
+        {1280, 960, {0, 0, 1280, 960, 2}},
+        {1280, 1024, {0, 32, 1280, 960, 2}},  // bars above and below
+        {1600, 900, {200, 0, 1200, 900, 2}},  // bars at either side, 1.875 times
+        {1920, 1080, {240, 0, 1440, 1080, 3}},  // 2.25 times: 3 then scaled down
+        {1920, 1200, {160, 0, 1600, 1200, 3}},
+        {3840, 2160, {480, 0, 2880, 2160, 5}},
+        {800, 500, {66, 0, 667, 500, 2}},
+        {320, 240, {0, 0, 320, 240, 1}},  // smaller than the picture
+        {1, 1000, {0, 499, 1, 1, 1}},
     };
     for (const LetterboxCase& c : cases) {
         const Letterbox box = letterbox_for(c.width, c.height, 16384);
@@ -31,7 +31,6 @@ TEST(Letterbox, CentresTheLargest4To3PictureAndEnlargesByTheNextWholeNumber) {
         EXPECT_EQ(box.width, c.expected.width);
         EXPECT_EQ(box.height, c.expected.height);
         EXPECT_EQ(box.whole_scale, c.expected.whole_scale);
-        EXPECT_EQ(box.exact, c.expected.exact);
     }
 }
 

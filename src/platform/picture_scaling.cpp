@@ -1,4 +1,4 @@
-#include "platform/sdl/picture_scaling.h"
+#include "platform/picture_scaling.h"
 
 #include <algorithm>
 #include <cmath>
