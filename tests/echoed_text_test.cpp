@@ -49,11 +49,13 @@ std::string snapshot_message(const std::vector<std::string>& args) {
     return parsed.error;
 }
 
+struct Echo {
+    std::vector<std::string> args;
+    std::string message;
+};
+
 TEST(EchoedText, TheMessagesShowControlCharactersAsEscapes) {
-    const struct {
-        std::vector<std::string> args;
-        std::string message;
-    } cases[] = {
+    const Echo cases[] = {
         {{"--keys", "\x1b]0;X\a"}, "unknown key name '\\e]0;X\\a'"},
         {{"--keys", "enter,3*\x1b[2J"}, "bad repeat count in key '3*\\e[2J'"},
         {{"--keys", "\xc3\xa9"}, "unknown key name '\xc3\xa9'"},
@@ -66,10 +68,7 @@ TEST(EchoedText, TheMessagesShowControlCharactersAsEscapes) {
         EXPECT_EQ(program_message(c.args), c.message);
         EXPECT_EQ(snapshot_message(c.args), c.message);
     }
-    const struct {
-        std::vector<std::string> args;
-        std::string message;
-    } snapshot_cases[] = {
+    const Echo snapshot_cases[] = {
         {{"--at", "\x1b[2J"}, "bad stop '\\e[2J': give intro, restart, collision, departure or a frame count"},
         {{"--sheet", "a\rb.png"}, "bad sheet name 'a\\rb.png': give a file ending in .pdf or .svg"},
         {{"--exposures", "\a"}, "bad exposures '\\a': give 2 to 25"},
