@@ -1,6 +1,7 @@
 // libFuzzer target: the reading of a scenario's clock and keys, as the programs' --clock and
 // --keys and the page's address take them. No crash, no hang, no read past the input; what
-// was read, written back out, reads as the same again.
+// was read, written back out, reads as the same again; what was refused is echoed with no
+// control character.
 //
 // Input: one byte that picks what the rest is, then the text:
 //   0  a key list of the first build      1  a key list of the second build
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/program_options.h"
 #include "platform/scenario_options.h"
 
 using namespace kolmera;
@@ -23,9 +25,14 @@ void require(bool holds, const char* what) {
     std::abort();
 }
 
+void echoed_without_controls(const ScenarioError& error) {
+    for (char c : scenario_error_message(error))
+        require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a control character echoed");
+}
+
 void key_list(std::string_view text, bool second_build) {
     std::vector<Key> keys;
-    if (!read_key_list(text, second_build, keys).empty()) return;
+    if (const auto error = read_key_list(text, second_build, keys)) return echoed_without_controls(*error);
     require(static_cast<long>(keys.size()) <= most_listed_keys, "more keys than a list may hold");
     const std::string written = key_list_text(keys);
     std::vector<Key> again;
@@ -33,16 +40,16 @@ void key_list(std::string_view text, bool second_build) {
         require(written.empty(), "no keys written as a list");
         return;
     }
-    require(read_key_list(written, second_build, again).empty(), "a written list does not read");
+    require(!read_key_list(written, second_build, again), "a written list does not read");
     require(again == keys, "a written list reads as other keys");
 }
 
 void fragment(std::string_view text) {
     const FragmentReading reading = read_fragment(text);
-    if (!reading.error.empty()) return;
+    if (reading.error) return echoed_without_controls(*reading.error);
     const float clock = reading.options.clock.value_or(0.0f);
     const FragmentReading again = read_fragment(scenario_fragment(clock, reading.options.keys));
-    require(again.error.empty(), "a written fragment does not read");
+    require(!again.error, "a written fragment does not read");
     require(again.options.clock == clock, "a written fragment reads as another clock");
     require(again.options.keys == reading.options.keys, "a written fragment reads as other keys");
 }

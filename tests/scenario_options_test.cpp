@@ -12,8 +12,18 @@
 namespace kolmera {
 namespace {
 
+using Kind = ScenarioError::Kind;
+
 const std::vector<Key> shown_example = {keys::enter, keys::right, keys::right, keys::right,
                                         keys::right, keys::right, Key('3')};
+
+}  // namespace
+
+void PrintTo(const ScenarioError& e, std::ostream* os) {
+    *os << "kind " << static_cast<int>(e.kind) << ", text " << testing::PrintToString(e.text);
+}
+
+namespace {
 
 TEST(ClockOption, IsTakenToHundredthsWithinTheDay) {
     const struct {
@@ -76,7 +86,7 @@ TEST(KeyList, FoldsRepeatsAndReadsBackAsTheSameKeys) {
         EXPECT_EQ(key_list_text(c.keys), c.list);
         if (*c.list == '\0') continue;
         std::vector<Key> read;
-        EXPECT_EQ(read_key_list(c.list, false, read), "");
+        EXPECT_EQ(read_key_list(c.list, false, read), std::nullopt);
         std::vector<Key> named;
         for (const Key& k : c.keys)
             if (!key_list_name(k).empty()) named.push_back(k);
@@ -86,10 +96,42 @@ TEST(KeyList, FoldsRepeatsAndReadsBackAsTheSameKeys) {
 
 TEST(KeyList, TheFirstBuildDropsF11AndF12) {
     std::vector<Key> first, second;
-    EXPECT_EQ(read_key_list("f11,3,f12", false, first), "");
-    EXPECT_EQ(read_key_list("f11,3,f12", true, second), "");
+    EXPECT_EQ(read_key_list("f11,3,f12", false, first), std::nullopt);
+    EXPECT_EQ(read_key_list("f11,3,f12", true, second), std::nullopt);
     EXPECT_EQ(first, std::vector<Key>{Key('3')});
     EXPECT_EQ(second, (std::vector<Key>{keys::function_key(11), Key('3'), keys::function_key(12)}));
+}
+
+TEST(KeyList, NamesTheKindOfFaultAndTheTextAtFault) {
+    const struct {
+        const char* list;
+        bool second_build;
+        std::optional<ScenarioError> error;
+    } cases[] = {
+        {"enter,blah", false, ScenarioError{Kind::unknown_key, "blah"}},
+        {",", false, ScenarioError{Kind::unknown_key, ""}},
+        {"enter,", false, ScenarioError{Kind::unknown_key, ""}},
+        {"f13", true, ScenarioError{Kind::unknown_key, "f13"}},
+        {"f0", true, ScenarioError{Kind::unknown_key, "f0"}},
+        {"Enter", false, ScenarioError{Kind::unknown_key, "Enter"}},
+        {"\xc3\xa9", false, ScenarioError{Kind::unknown_key, "\xc3\xa9"}},
+        {"\x1b]0;X\a", false, ScenarioError{Kind::unknown_key, "\x1b]0;X\a"}},
+        {"3*0", false, ScenarioError{Kind::bad_count, "3*0"}},
+        {"left,3*x", false, ScenarioError{Kind::bad_count, "3*x"}},
+        {"enter*", false, ScenarioError{Kind::bad_count, "enter*"}},
+        {"3*-1", false, ScenarioError{Kind::bad_count, "3*-1"}},
+        {"3*1000000000", false, ScenarioError{Kind::bad_count, "3*1000000000"}},
+        {"blah*0", false, ScenarioError{Kind::bad_count, "blah*0"}},  // the count is read first
+        {"x*999999,y*2,z", false, ScenarioError{Kind::too_many_keys, "y*2"}},
+        {"x*999999,y", false, std::nullopt},
+        {"f11*1000001", false, std::nullopt},  // dropped: no key is typed
+        {"f11*1000001", true, ScenarioError{Kind::too_many_keys, "f11*1000001"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.list));
+        std::vector<Key> keys;
+        EXPECT_EQ(read_key_list(c.list, c.second_build, keys), c.error);
+    }
 }
 
 TEST(WayBack, TheCommandQuotesItsKeysForTheShell) {
@@ -113,7 +155,7 @@ struct FragmentCase {
     const char* fragment;
     std::optional<float> clock;
     std::vector<Key> keys;
-    bool bad = false;
+    std::optional<ScenarioError> error = std::nullopt;
 };
 void PrintTo(const FragmentCase& c, std::ostream* os) { *os << c.fragment; }
 
@@ -121,7 +163,7 @@ class Fragment : public testing::TestWithParam<FragmentCase> {};
 
 TEST_P(Fragment, ReadsLikeTheOptions) {
     const FragmentReading reading = read_fragment(GetParam().fragment);
-    EXPECT_EQ(!reading.error.empty(), GetParam().bad) << reading.error;
+    EXPECT_EQ(reading.error, GetParam().error);
     EXPECT_EQ(reading.options.clock, GetParam().clock);
     EXPECT_EQ(reading.options.keys, GetParam().keys);
 }
@@ -135,11 +177,16 @@ INSTANTIATE_TEST_SUITE_P(
         FragmentCase{"others_ignored", "utm=x&&clock=7&zoom", 7.0f, {}},
         FragmentCase{"empty", "", std::nullopt, {}},
         FragmentCase{"no_f11_in_the_page", "keys=f11,2", std::nullopt, {Key('2')}},
-        FragmentCase{"clock_outside_the_day", "clock=86400", std::nullopt, {}, true},
-        FragmentCase{"unknown_key", "clock=5&keys=enter,blah", std::nullopt, {}, true},
-        FragmentCase{"broken_escape", "keys=%2", std::nullopt, {}, true},
-        FragmentCase{"escape_of_no_hex", "keys=%zz", std::nullopt, {}, true},
-        FragmentCase{"space_is_no_plus", "keys=enter,%20", std::nullopt, {}, true}),
+        FragmentCase{"clock_outside_the_day", "clock=86400", std::nullopt, {}, ScenarioError{Kind::bad_clock, "86400"}},
+        FragmentCase{"unknown_key", "clock=5&keys=enter,blah", std::nullopt, {}, ScenarioError{Kind::unknown_key, "blah"}},
+        FragmentCase{"broken_escape", "keys=%2", std::nullopt, {}, ScenarioError{Kind::bad_escape, "keys=%2"}},
+        FragmentCase{"escape_of_no_hex", "keys=%zz", std::nullopt, {}, ScenarioError{Kind::bad_escape, "keys=%zz"}},
+        FragmentCase{"space_is_no_plus", "keys=enter,%20", std::nullopt, {}, ScenarioError{Kind::unknown_key, " "}},
+        FragmentCase{"clock_decoded_then_read", "clock=%31%32x", std::nullopt, {}, ScenarioError{Kind::bad_clock, "12x"}},
+        FragmentCase{"count_of_no_digits", "keys=3*%33x", std::nullopt, {}, ScenarioError{Kind::bad_count, "3*3x"}},
+        FragmentCase{"past_the_most_keys", "keys=x*999999,y*2", std::nullopt, {}, ScenarioError{Kind::too_many_keys, "y*2"}},
+        FragmentCase{"escape_in_a_name", "cl%G0ck=5", std::nullopt, {}, ScenarioError{Kind::bad_escape, "cl%G0ck=5"}},
+        FragmentCase{"a_control_character", "keys=%1B]0;X%07", std::nullopt, {}, ScenarioError{Kind::unknown_key, "\x1b]0;X\a"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

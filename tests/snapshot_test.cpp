@@ -107,6 +107,31 @@ TEST(Snapshot, BadInputExitsTwoNamingIt) {
     }
 }
 
+TEST(Snapshot, EchoesControlCharactersAsEscapes) {
+    // Given in single quotes: the shell passes the bytes as they are.
+    const struct {
+        const char* args;
+        int status;
+        const char* shown;  // in the first line
+    } cases[] = {
+        {"--keys '\x1b]0;X\a'", 2, "kolmera-snapshot: unknown key name '\\e]0;X\\a'"},
+        {"--at '\x1b[2J'", 2, "kolmera-snapshot: bad stop '\\e[2J': give intro, restart, collision, departure or a frame count"},
+        {"'--\x1b[31m'", 2, "kolmera-snapshot: unknown option '--\\e[31m'"},
+        {"--clock 100 --png '/nonexistent-folder/\x1b]0;X\a.png'", 1, " /nonexistent-folder/\\e]0;X\\a.png"},
+        {"--clock 100 --gif '/nonexistent-folder/\r\n.gif'", 1, " /nonexistent-folder/\\r\\n.gif"},
+        {"--clock 100 --keys enter --sheet '/nonexistent-folder/\x9b.pdf'", 1, " /nonexistent-folder/\\x9b.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = snapshot(c.args);
+        EXPECT_EQ(r.status, c.status);
+        const auto lines = lines_of(r.err);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines[0].find(c.shown), std::string::npos) << lines[0];
+        EXPECT_EQ(r.err.find_first_of("\x1b\a\r\x9b"), std::string::npos) << "a control byte reached the terminal";
+    }
+}
+
 TEST(Snapshot, AFileThatCannotBeWrittenExitsOne) {
     const Result r = snapshot("--clock 100 --png /nonexistent-folder/x.png");
     EXPECT_EQ(r.status, 1);

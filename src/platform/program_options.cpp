@@ -2,9 +2,23 @@
 
 #include <cstdio>
 
+#include "platform/printable_text.h"
+
 namespace kolmera {
 
 const char* const kolmera_version = KOLMERA_VERSION;
+
+std::string scenario_error_message(const ScenarioError& error) {
+    const std::string text = "'" + printable_text(error.text) + "'";
+    switch (error.kind) {
+        case ScenarioError::Kind::bad_clock: return "bad clock " + text + ": give seconds from 0 to below 86400";
+        case ScenarioError::Kind::unknown_key: return "unknown key name " + text;
+        case ScenarioError::Kind::bad_count: return "bad repeat count in key " + text;
+        case ScenarioError::Kind::too_many_keys: return "too many keys: at most " + std::to_string(most_listed_keys);
+        case ScenarioError::Kind::bad_escape: return "bad %-escape in " + text;
+    }
+    return {};
+}
 
 bool take_scenario_option(const std::vector<std::string>& args, std::size_t& i,
                           std::optional<float>& clock, std::optional<std::string>& key_list,
@@ -21,7 +35,7 @@ bool take_scenario_option(const std::vector<std::string>& args, std::size_t& i,
         return true;
     }
     clock = clock_from_text(value);
-    if (!clock) error = "bad clock '" + value + "': give seconds from 0 to below 86400";
+    if (!clock) error = scenario_error_message({ScenarioError::Kind::bad_clock, value});
     return true;
 }
 
@@ -39,9 +53,12 @@ ProgramOptions parse_program_options(const std::vector<std::string>& args, bool 
             return o;
         }
         if (!take_scenario_option(args, i, o.scenario.clock, key_list, o.error))
-            o.error = "unknown option '" + arg + "'";
+            o.error = "unknown option '" + printable_text(arg) + "'";
     }
-    if (o.error.empty() && key_list) o.error = read_key_list(*key_list, second_build, o.scenario.keys);
+    if (o.error.empty() && key_list) {
+        if (const auto error = read_key_list(*key_list, second_build, o.scenario.keys))
+            o.error = scenario_error_message(*error);
+    }
     return o;
 }
 

@@ -32,6 +32,10 @@ std::string program_usage(std::string_view program, bool second_build);
 std::optional<int> answer_options(const ProgramOptions& options, std::string_view program,
                                   bool second_build);
 
+// What is wrong with a --clock or --keys option, as the command lines word it, in one line;
+// the offending text is shown with its control characters escaped.
+std::string scenario_error_message(const ScenarioError& error);
+
 // The part of a command line the scenario takes, read one option at a time: when args[i]
 // is `--clock` or `--keys`, takes it and its value (leaving i at the value) and returns
 // true, with `error` naming what is wrong with it, if anything. The key list is kept as

@@ -116,7 +116,8 @@ std::optional<Key> key_named(std::string_view name, bool second_build, bool& dro
     return std::nullopt;
 }
 
-std::string read_key_list(std::string_view list, bool second_build, std::vector<Key>& keys) {
+std::optional<ScenarioError> read_key_list(std::string_view list, bool second_build, std::vector<Key>& keys) {
+    using Kind = ScenarioError::Kind;
     std::size_t from = 0;
     for (;;) {
         const std::size_t comma = std::min(list.find(',', from), list.size());
@@ -126,19 +127,19 @@ std::string read_key_list(std::string_view list, bool second_build, std::vector<
         const std::size_t star = item.rfind('*');
         if (star != std::string_view::npos && star > 0) {
             const auto n = count_from_text(item.substr(star + 1));
-            if (!n) return "bad repeat count in key '" + std::string(item) + "'";
+            if (!n) return ScenarioError{Kind::bad_count, std::string(item)};
             name = item.substr(0, star);
             repeat = *n;
         }
         bool dropped = false;
         const auto key = key_named(name, second_build, dropped);
-        if (!key) return "unknown key name '" + std::string(name) + "'";
+        if (!key) return ScenarioError{Kind::unknown_key, std::string(name)};
         if (!dropped) {
             if (static_cast<long>(keys.size()) + repeat > most_listed_keys)
-                return "too many keys: at most " + std::to_string(most_listed_keys);
+                return ScenarioError{Kind::too_many_keys, std::string(item)};
             keys.insert(keys.end(), static_cast<std::size_t>(repeat), *key);
         }
-        if (comma == list.size()) return {};
+        if (comma == list.size()) return std::nullopt;
         from = comma + 1;
     }
 }
@@ -197,9 +198,10 @@ std::string scenario_address(std::string_view page, float clock, const std::vect
 
 FragmentReading read_fragment(std::string_view fragment) {
     FragmentReading reading;
-    auto fail = [&](std::string why) {
+    using Kind = ScenarioError::Kind;
+    auto fail = [&](ScenarioError error) {
         reading.options = {};
-        reading.error = std::move(why);
+        reading.error = std::move(error);
         return reading;
     };
     std::size_t from = 0;
@@ -211,14 +213,13 @@ FragmentReading read_fragment(std::string_view fragment) {
         const std::size_t equals = std::min(parameter.find('='), parameter.size());
         const auto name = percent_decoded(parameter.substr(0, equals));
         const auto value = percent_decoded(parameter.substr(std::min(equals + 1, parameter.size())));
-        if (!name || !value) return fail("bad %-escape in '" + std::string(parameter) + "'");
+        if (!name || !value) return fail({Kind::bad_escape, std::string(parameter)});
         if (*name == "clock") {
             reading.options.clock = clock_from_text(*value);
-            if (!reading.options.clock) return fail("bad clock '" + *value + "'");
+            if (!reading.options.clock) return fail({Kind::bad_clock, *value});
         } else if (*name == "keys") {
             reading.options.keys.clear();
-            const std::string error = read_key_list(*value, false, reading.options.keys);
-            if (!error.empty()) return fail(error);
+            if (auto error = read_key_list(*value, false, reading.options.keys)) return fail(std::move(*error));
         }
     }
     return reading;

@@ -24,15 +24,30 @@ struct ScenarioOptions {
 
 inline constexpr long most_listed_keys = 1000000;
 
+// What is wrong with a clock, a key list or a fragment: the kind, and the text that is
+// wrong, as it was given. Each build words it in its own language.
+struct ScenarioError {
+    enum class Kind {
+        bad_clock,      // text: the clock
+        unknown_key,    // text: the key name
+        bad_count,      // text: the list item, NAME*N
+        too_many_keys,  // text: the list item that goes past most_listed_keys
+        bad_escape,     // text: the fragment's parameter with the broken %-escape
+    };
+    Kind kind;
+    std::string text;
+    bool operator==(const ScenarioError&) const = default;
+};
+
 // A count of 1 to 999999999 in plain decimal digits (NAME*N, and the snapshot tool's --at N).
 std::optional<long> count_from_text(std::string_view text);
 
 // SECONDS, 0 <= SECONDS < 86400, taken to hundredths as the clock reads; nothing when bad.
 std::optional<float> clock_from_text(std::string_view text);
 
-// Appends the keys of `list` to `keys`. Returns what is wrong in one line, naming it, or
-// an empty text when the list is right (then `keys` holds at most most_listed_keys).
-std::string read_key_list(std::string_view list, bool second_build, std::vector<Key>& keys);
+// Appends the keys of `list` to `keys`. Returns what is wrong, or nothing when the list is
+// right (then `keys` holds at most most_listed_keys).
+std::optional<ScenarioError> read_key_list(std::string_view list, bool second_build, std::vector<Key>& keys);
 
 // A key name of a list as the key it types; nothing for an unknown name. `dropped` tells
 // that the build has no such key (F11 and F12 in the first build).
@@ -60,7 +75,7 @@ std::string scenario_address(std::string_view page, float clock, const std::vect
 
 struct FragmentReading {
     ScenarioOptions options;
-    std::string error;  // what is wrong, in one line; empty when the fragment is right
+    std::optional<ScenarioError> error;  // nothing when the fragment is right
 };
 
 // The page's fragment, without the '#': parameters split on '&' and '=', %XX decoded and

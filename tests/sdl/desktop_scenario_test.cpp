@@ -99,6 +99,7 @@ TEST(DesktopScenario, HelpVersionAndBadOptionsAnswerWithoutAWindow) {
         {"--keys enter,blah", 2, "kolmera: unknown key name 'blah'"},
         {"--keys 3*0", 2, "kolmera: bad repeat count in key '3*0'"},
         {"--clock", 2, "kolmera: option --clock needs a value"},
+        {"--keys '\x1b]0;X\a'", 2, "kolmera: unknown key name '\\e]0;X\\a'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);

@@ -5,6 +5,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -239,6 +240,19 @@ TEST(TermInTmux, HelpVersionAndBadOptionsAnswerWithoutTakingTheTerminal) {
                                          "usage: kolmera-term [--clock SECONDS] [--keys LIST]", "status 0"};
     expected.resize(30);
     expect_rows(tmux, expected, false, "each answer's first line and status");
+}
+
+TEST(TermInTmux, AKeyNameThatSetsATitleIsShownEscaped) {
+    // The shell sets a title first, so the terminal is seen to take titles at all.
+    TmuxSession tmux(80, 30,
+                     "printf '\\033]2;before\\007'\n" + quoted(KOLMERA_TERM) +
+                         " --keys '\x1b]2;X\a'\necho \"status $?\"\nexec sleep 3600\n");
+    ASSERT_TRUE(TmuxSession::eventually([&] {
+        const auto rows = tmux.rows();
+        return std::find(rows.begin(), rows.end(), "status 2") != rows.end();
+    }));
+    EXPECT_EQ(tmux.rows().at(0), "kolmera-term: unknown key name '\\e]2;X\\a'");
+    EXPECT_EQ(tmux.pane_format("#{pane_title}"), "before");
 }
 
 TEST(TermInTmux, RefusesAProcessorThatFailsTheCheck) {

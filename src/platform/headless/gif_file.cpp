@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/palette.h"
+#include "platform/printable_text.h"
 
 namespace kolmera {
 
@@ -72,7 +73,7 @@ bool GifFile::open(const std::string& path, std::string& error) {
     GifFreeMapObject(map);
     if (!ok) {
         const char* why = GifErrorString(gif_ ? gif_->Error : gif_error);
-        error = "cannot write " + path + ": " + (why ? why : "the GIF could not be made");
+        error = "cannot write " + printable_text(path) + ": " + (why ? why : "the GIF could not be made");
         return false;
     }
     shown_ = std::make_unique<Framebuffer>();
@@ -118,7 +119,7 @@ bool GifFile::finish(long end_hundredths, std::string& error) {
     gif_ = nullptr;
     if (failed_ || !closed) {
         const char* why = GifErrorString(gif_error);
-        error = "cannot write " + path_ + ": " + (why ? why : "the GIF could not be made");
+        error = "cannot write " + printable_text(path_) + ": " + (why ? why : "the GIF could not be made");
         return false;
     }
     return file_.commit(error);

@@ -7,13 +7,14 @@
 #include <cstring>
 
 #include "platform/palette.h"
+#include "platform/printable_text.h"
 
 namespace kolmera {
 
 bool write_png(const Framebuffer& fb, const std::string& path, std::string& error) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
+        error = "cannot write " + printable_text(path) + ": " + std::strerror(errno);
         return false;
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -21,7 +22,7 @@ bool write_png(const Framebuffer& fb, const std::string& path, std::string& erro
     if (!png || !info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         std::fclose(file);
-        error = "cannot write " + path + ": the PNG could not be made";
+        error = "cannot write " + printable_text(path) + ": the PNG could not be made";
         return false;
     }
     png_init_io(png, file);
@@ -40,7 +41,7 @@ bool write_png(const Framebuffer& fb, const std::string& path, std::string& erro
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     if (std::fclose(file) != 0) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
+        error = "cannot write " + printable_text(path) + ": " + std::strerror(errno);
         return false;
     }
     return true;

@@ -8,12 +8,14 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/printable_text.h"
+
 namespace kolmera {
 
 namespace {
 
 std::string cannot_write(const std::string& path, int error_number) {
-    return "cannot write " + path + ": " + std::strerror(error_number);
+    return "cannot write " + printable_text(path) + ": " + std::strerror(error_number);
 }
 
 }  // namespace

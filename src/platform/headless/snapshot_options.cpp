@@ -3,6 +3,7 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/printable_text.h"
 #include "platform/program_options.h"
 
 namespace kolmera {
@@ -79,7 +80,7 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
                 o.stop = SnapshotOptions::Stop::frames;
                 o.frames = *n;
             } else {
-                return fail("bad stop '" + where + "': give intro, restart, collision, departure or a frame count");
+                return fail("bad stop '" + printable_text(where) + "': give intro, restart, collision, departure or a frame count");
             }
         } else if (arg == "--png") {
             o.png_file = args[++i];
@@ -91,30 +92,30 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
         } else if (arg == "--sheet") {
             o.sheet_file = args[++i];
             if (!ends_with(o.sheet_file, ".pdf") && !ends_with(o.sheet_file, ".svg"))
-                return fail("bad sheet name '" + o.sheet_file + "': give a file ending in .pdf or .svg");
+                return fail("bad sheet name '" + printable_text(o.sheet_file) + "': give a file ending in .pdf or .svg");
         } else if (arg == "--answers") {
             o.answers = true;
             have_sheet_option = true;
         } else if (arg == "--exposures") {
             const auto n = count_from_text(args[++i]);
-            if (!n || *n < 2 || *n > 25) return fail("bad exposures '" + args[i] + "': give 2 to 25");
+            if (!n || *n < 2 || *n > 25) return fail("bad exposures '" + printable_text(args[i]) + "': give 2 to 25");
             o.exposures = static_cast<int>(*n);
             have_sheet_option = true;
         } else if (arg == "--web-address") {
             o.web_address = args[++i];
             if (o.web_address.empty() || o.web_address.find_first_of(" \t\n\r#") != std::string::npos)
-                return fail("bad web address '" + o.web_address + "': give the page's URL, without spaces or '#'");
+                return fail("bad web address '" + printable_text(o.web_address) + "': give the page's URL, without spaces or '#'");
             have_sheet_option = true;
         } else if (arg == "--gif") {
             o.gif_file = args[++i];
             if (o.gif_file.empty()) return fail("option --gif needs a file name");
         } else {
-            return fail("unknown option '" + arg + "'");
+            return fail("unknown option '" + printable_text(arg) + "'");
         }
     }
     if (key_list) {
-        std::string error = read_key_list(*key_list, o.second_build, o.keys);
-        if (!error.empty()) return fail(std::move(error));
+        if (const auto error = read_key_list(*key_list, o.second_build, o.keys))
+            return fail(scenario_error_message(*error));
     }
     if (have_sheet_option && o.sheet_file.empty())
         return fail("options --answers, --exposures and --web-address need --sheet");

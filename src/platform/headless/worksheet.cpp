@@ -9,6 +9,7 @@
 #include "platform/headless/replacing_file.h"
 #include "platform/headless/worksheet_drawing.h"
 #include "platform/headless/worksheet_pages.h"
+#include "platform/printable_text.h"
 
 namespace kolmera {
 
@@ -54,7 +55,7 @@ bool write_worksheet(const Worksheet& sheet, const std::string& path, std::strin
     cairo_debug_reset_static_data();
     FcFini();
     if (status != CAIRO_STATUS_SUCCESS) {
-        error = "cannot write " + path + ": " + cairo_status_to_string(status);
+        error = "cannot write " + printable_text(path) + ": " + cairo_status_to_string(status);
         return false;
     }
     return file.commit(error);

@@ -43,7 +43,7 @@ namespace kolmera {
 ScenarioOptions scenario_in_address(bool& bad) {
     const std::unique_ptr<char, decltype(&std::free)> fragment(address_fragment(), &std::free);
     FragmentReading reading = read_fragment(fragment.get());
-    bad = !reading.error.empty();
+    bad = reading.error.has_value();
     return reading.options;
 }
 
