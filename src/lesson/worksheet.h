@@ -7,10 +7,11 @@
 // .svg holds one page: page 1, or page 2 with `answers`. Every text is Dutch.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "model/scenario.h"
-#include "platform/headless/worksheet_address.h"
+#include "lesson/worksheet_address.h"
 
 namespace kolmera {
 
@@ -21,7 +22,13 @@ struct Worksheet {
     ScenarioAddress address;
 };
 
-// False, with `error` saying why, when the file cannot be written; no partial file is left.
-bool write_worksheet(const Worksheet& sheet, const std::string& path, std::string& error);
+enum class WorksheetFormat { pdf, svg };
+
+// The format a file name asks for: SVG for a name ending in ".svg" (any case), else PDF.
+WorksheetFormat worksheet_format(const std::string& file_name);
+
+// Writes the sheet to the open `file`; false, with `error` saying why (cairo's words), when
+// it could not be written. The caller opens the file and keeps or removes it.
+bool write_worksheet(const Worksheet& sheet, WorksheetFormat format, std::FILE* file, std::string& error);
 
 }  // namespace kolmera

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "model/scenario.h"
-#include "platform/headless/worksheet_drawing.h"
+#include "lesson/worksheet_drawing.h"
 
 namespace kolmera {
 

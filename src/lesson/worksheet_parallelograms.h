@@ -9,7 +9,7 @@
 #include <cairo.h>
 
 #include "model/scenario.h"
-#include "platform/headless/worksheet_drawing.h"
+#include "lesson/worksheet_drawing.h"
 
 namespace kolmera {
 
