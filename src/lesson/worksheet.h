@@ -3,15 +3,15 @@
 // exposures, tables to fill in and room for the momentum parallelograms, with the command
 // and the web address that open the scenario at home. Page 2, only with `answers`: the
 // tables filled in with the panel's number templates, the totals, the kinetic energy, the
-// coefficient of restitution and the parallelograms to scale. A .pdf holds the pages; an
-// .svg holds one page: page 1, or page 2 with `answers`. Every text is Dutch.
+// coefficient of restitution and the parallelograms to scale. A PDF holds the pages; an
+// SVG holds one page: page 1, or page 2 with `answers`. Every text is Dutch.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
-#include "model/scenario.h"
 #include "lesson/worksheet_address.h"
+#include "model/scenario.h"
 
 namespace kolmera {
 

@@ -8,8 +8,8 @@
 
 #include <cairo.h>
 
-#include "model/scenario.h"
 #include "lesson/worksheet_drawing.h"
+#include "model/scenario.h"
 
 namespace kolmera {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "model/scenario.h"
 #include "lesson/worksheet_drawing.h"
+#include "model/scenario.h"
 
 namespace kolmera {
 
