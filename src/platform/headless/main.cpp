@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "lesson/pass_pictures.h"
+#include "lesson/worksheet.h"
 #include "platform/cell_reading.h"
-#include "platform/headless/gif_pass.h"
+#include "platform/headless/gif_file.h"
 #include "platform/headless/png_file.h"
+#include "platform/headless/replacing_file.h"
 #include "platform/headless/snapshot_options.h"
 #include "platform/headless/snapshot_run.h"
-#include "platform/headless/worksheet.h"
 #include "platform/local_time.h"
+#include "platform/printable_text.h"
 #include "platform/program_options.h"
 
 using namespace kolmera;
@@ -31,6 +34,27 @@ void print_state(const Machine& m) {
     };
     for (const auto& [name, value] : values) std::printf("%s %.9g\n", name, double{value});
     std::printf("frames %ld\nended %d\n", r.frames_last_phase, r.ended ? 1 : 0);
+}
+
+// The sheet written in full under its name, or no file at all.
+bool write_sheet_file(const Worksheet& sheet, const std::string& path, std::string& error) {
+    ReplacingFile file;
+    if (!file.open(path, error)) return false;
+    if (!write_worksheet(sheet, worksheet_format(path), file.file(), error)) {
+        error = "cannot write " + printable_text(path) + ": " + error;
+        return false;
+    }
+    return file.commit(error);
+}
+
+// The pass from the run's restart stop as a looping GIF.
+bool write_pass_gif(HeadlessProgram& run, const std::string& path, std::string& error) {
+    GifFile gif;
+    if (!gif.open(path, error)) return false;
+    const PassLength pass =
+        take_pass_pictures(run.machine().screen.framebuffer(), [&run] { return run.step(); },
+                           [&gif](const Framebuffer& screen, long hundredths) { gif.add_picture(screen, hundredths); });
+    return gif.finish(pass.end_hundredths, error);
 }
 
 }  // namespace
@@ -69,8 +93,9 @@ int main(int argc, char** argv) {
     }
     if (!options.sheet_file.empty()) {
         const Worksheet sheet{machine.scenario, options.exposures, options.answers,
-                              scenario_address(options, start_clock, run.program().way_back())};
-        if (!write_worksheet(sheet, options.sheet_file, error)) {
+                              worksheet_address(options.second_build, options.web_address, start_clock,
+                                                run.program().way_back())};
+        if (!write_sheet_file(sheet, options.sheet_file, error)) {
             std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
             return 1;
         }
@@ -78,8 +103,7 @@ int main(int argc, char** argv) {
     if (options.state) print_state(machine);
     if (options.text) std::fputs(screen_text(machine.screen.framebuffer()).c_str(), stdout);
     if (!options.gif_file.empty()) {
-        GifPass pass;
-        if (!write_pass_gif(run, options.gif_file, pass, error)) {
+        if (!write_pass_gif(run, options.gif_file, error)) {
             std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
             return 1;
         }
