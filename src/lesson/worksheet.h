@@ -1,7 +1,8 @@
 // The A4 worksheet of a scenario, drawn as vectors with cairo. Page 1, for the students: a
 // strobe picture of the collision on a centimetre grid, the masses and the time between
 // exposures, tables to fill in and room for the momentum parallelograms, with the command
-// and the web address that open the scenario at home. Page 2, only with `answers`: the
+// and the web address that open the scenario at home (with a QR code of the address where
+// one is given), and the student's name for a class set. Page 2, only with `answers`: the
 // tables filled in with the panel's number templates, the totals, the kinetic energy, the
 // coefficient of restitution and the parallelograms to scale. A PDF holds the pages; an
 // SVG holds one page: page 1, or page 2 with `answers`. Every text is Dutch.
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "lesson/qr_code.h"
 #include "lesson/worksheet_address.h"
 #include "model/scenario.h"
 
@@ -20,6 +22,9 @@ struct Worksheet {
     int exposures = 7;  // per phase, 2 to 25
     bool answers = false;
     ScenarioAddress address;
+    std::string student_name;  // the student of a class set whose page it is; empty: none
+    QrCode address_code;       // of the web address, beside it; none: width 0
+    bool address_too_long_for_code = false;  // a code was asked for, but could not be read
 };
 
 enum class WorksheetFormat { pdf, svg };

@@ -7,6 +7,7 @@
 #include "lesson/worksheet_drawing.h"
 #include "lesson/worksheet_parallelograms.h"
 #include "lesson/worksheet_strobe.h"
+#include "lesson/worksheet_marks.h"
 #include "lesson/worksheet_table.h"
 
 namespace kolmera {
@@ -45,16 +46,21 @@ void draw_title(cairo_t* cr, const std::string& title) {
     show_text(cr, left_mm, 18.0, 5.5, title, Weight::bold);
 }
 
-// The lines that open the scenario at home, and the request to print at full size.
+// The lines that open the scenario at home, the address's code beside them, and the request
+// to print at full size.
 void draw_footer(cairo_t* cr, const Worksheet& sheet, bool print_note) {
     set_grey(cr, 0.0);
+    const double width = text_width_mm - address_code_room_mm(sheet);
     double y = 277.0;
-    show_text_fitting(cr, left_mm, y, body, text_width_mm, "Thuis openen: " + sheet.address.command);
+    show_text_fitting(cr, left_mm, y, body, width, "Thuis openen: " + sheet.address.command);
     if (!sheet.address.web_address.empty())
-        show_text_fitting(cr, left_mm, y += 4.5, body, text_width_mm, "In de browser: " + sheet.address.web_address);
+        show_text_fitting(cr, left_mm, y += 4.5, body, width, "In de browser: " + sheet.address.web_address);
+    if (const std::string note = address_code_note(sheet); !note.empty())
+        show_text_fitting(cr, left_mm, y += 4.5, body, width, note);
     if (print_note)
-        show_text(cr, left_mm, y += 4.5, body,
-                  "Druk dit blad af op 100 % (niet passend maken): alleen dan is 1 cm op papier ook 1 cm.");
+        show_text_fitting(cr, left_mm, y += 4.5, body, width,
+                          "Druk dit blad af op 100 % (niet passend maken): alleen dan is 1 cm op papier ook 1 cm.");
+    draw_address_code(cr, sheet, left_mm + text_width_mm, 287.0);
 }
 
 TableRow empty_row(const char* label, bool total) {
@@ -78,10 +84,11 @@ std::array<TableRow, 3> filled_rows(const Motion (&m)[2], float px, float py) {
 
 }  // namespace
 
-void draw_students_page(cairo_t* cr, const Worksheet& sheet) {
+std::vector<std::string> draw_students_page(cairo_t* cr, const Worksheet& sheet) {
     const Scenario& s = sheet.scenario;
     const int n = sheet.exposures;
     draw_title(cr, "Werkblad: botsing van twee deeltjes");
+    draw_student_name(cr, sheet);
     show_text(cr, left_mm, 25.0, body,
               "Een stroboscoopopname: beide deeltjes op " + std::to_string(n) +
                   " even ver uit elkaar liggende momenten van de nadering en van het");
@@ -111,14 +118,16 @@ void draw_students_page(cairo_t* cr, const Worksheet& sheet) {
     set_grey(cr, 0.0);
     show_text(cr, left_mm, 216.0, body,
               "Teken hier de impulsparallellogrammen van vóór en na de botsing (kies zelf een schaal):");
-    stroke_rectangle(cr, left_mm, 218.5, text_width_mm, 52.0, 0.3);
+    stroke_rectangle(cr, left_mm, 218.5, text_width_mm - address_code_room_mm(sheet), 52.0, 0.3);
     draw_footer(cr, sheet, true);
+    return picture.notes;
 }
 
 void draw_answers_page(cairo_t* cr, const Worksheet& sheet) {
     const Scenario& s = sheet.scenario;
     const Answers a = answers_of(s);
     draw_title(cr, "Antwoorden");
+    draw_student_name(cr, sheet);
     show_text(cr, left_mm, 25.0, body,
               "De getallen zoals het programma ze toont; waar een getal niet in zijn vak past, staat de waarde ernaast.");
     show_text(cr, left_mm, 31.0, body, "Gegeven: " + masses(s) + "     kolmerascoeff. : " + in_field(s.e, 1, 4),
@@ -145,7 +154,7 @@ void draw_answers_page(cairo_t* cr, const Worksheet& sheet) {
 
     show_text(cr, left_mm, 166.0, body,
               "Impulsparallellogrammen op schaal: cyaan vóór (omgekeerd uitgezet), bruin na; dik: de totale impuls p.");
-    const double units_per_cm = draw_momentum_parallelograms(cr, s, {left_mm, 169.0, text_width_mm, 94.0});
+    const double units_per_cm = draw_momentum_parallelograms(cr, s, {left_mm, 169.0, text_width_mm - address_code_room_mm(sheet), 94.0});
     draw_scale_line(cr, left_mm, 268.5, units_per_cm);
     draw_footer(cr, sheet, false);
 }

@@ -3,11 +3,16 @@
 
 #include <cairo.h>
 
+#include <string>
+#include <vector>
+
 #include "lesson/worksheet.h"
 
 namespace kolmera {
 
-void draw_students_page(cairo_t* cr, const Worksheet& sheet);
+// Returns the notes printed under the strobe picture (a phase thinned out, for instance):
+// none where the picture reads clean.
+std::vector<std::string> draw_students_page(cairo_t* cr, const Worksheet& sheet);
 void draw_answers_page(cairo_t* cr, const Worksheet& sheet);
 
 }  // namespace kolmera

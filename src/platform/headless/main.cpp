@@ -7,8 +7,10 @@
 
 #include "lesson/pass_pictures.h"
 #include "lesson/worksheet.h"
+#include "lesson/worksheet_student.h"
 #include "platform/cell_reading.h"
 #include "platform/headless/gif_file.h"
+#include "platform/headless/lesson_files.h"
 #include "platform/headless/png_file.h"
 #include "platform/headless/replacing_file.h"
 #include "platform/headless/snapshot_options.h"
@@ -75,15 +77,17 @@ int main(int argc, char** argv) {
     }
     const SnapshotOptions& options = *parsed.options;
     const float start_clock = options.clock.value_or(clock_now());
+    if (options.class_set()) return write_class_files(options, start_clock);
     HeadlessProgram run(start_clock, options.second_build, options.keys);
     run_snapshot(run, options);
     const Machine& machine = run.machine();
 
-    const bool lesson = !options.sheet_file.empty() || !options.gif_file.empty();
+    const bool lesson = !options.sheet_file.empty() || !options.gif_file.empty() ||
+                        !options.answer_sheet_file.empty() || !options.data_file.empty();
     if (lesson && (machine.replay.ended || options.stop == SnapshotOptions::Stop::intro)) {
         std::fprintf(stderr, "kolmera-snapshot: %s\n",
-                     machine.replay.ended ? "the run ended with Esc: it reaches no scenario for --sheet or --gif"
-                                          : "the run stays on the intro: it reaches no scenario for --sheet");
+                     machine.replay.ended ? "the run ended with Esc: it reaches no scenario for a lesson's file"
+                                          : "the run stays on the intro: it reaches no scenario for a lesson's file");
         return 2;
     }
     std::string error;
@@ -91,14 +95,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
         return 1;
     }
-    if (!options.sheet_file.empty()) {
-        const Worksheet sheet{machine.scenario, options.exposures, options.answers,
-                              worksheet_address(options.second_build, options.web_address, start_clock,
-                                                run.program().way_back())};
-        if (!write_sheet_file(sheet, options.sheet_file, error)) {
-            std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
-            return 1;
-        }
+    Worksheet sheet = student_sheet({options.exposures, options.second_build, options.web_address},
+                                    machine.scenario, start_clock, run.program().way_back());
+    sheet.answers = options.answers;
+    if (!options.sheet_file.empty() && !write_sheet_file(sheet, options.sheet_file, error)) {
+        std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
+        return 1;
+    }
+    if (lesson && !write_scenario_files(sheet, options, error)) {
+        std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
+        return 1;
     }
     if (options.state) print_state(machine);
     if (options.text) std::fputs(screen_text(machine.screen.framebuffer()).c_str(), stdout);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <utility>
 
+#include "lesson/class_set.h"
 #include "platform/printable_text.h"
 #include "platform/program_options.h"
 
@@ -12,6 +13,11 @@ const char* const snapshot_usage =
     "usage: kolmera-snapshot [--clock SECONDS] [--second-build] [--keys LIST]\n"
     "                        [--at intro|restart|collision|departure|N]\n"
     "                        [--png FILE] [--text] [--state]\n"
+    "                        [--sheet FILE [--answers]] [--exposures N] [--web-address URL]\n"
+    "                        [--answer-sheet FILE] [--data FILE] [--gif FILE]\n"
+    "       kolmera-snapshot [--clock SECONDS] [--second-build] --class N|FILE\n"
+    "                        [--sheet FILE] [--answer-sheet FILE] [--data FILE]\n"
+    "                        [--exposures N] [--web-address URL]\n"
     "  --clock SECONDS  clock at start, 0 <= SECONDS < 86400 (default: now)\n"
     "  --second-build   run as the second build (its random sequence, F11 and F12)\n"
     "  --keys LIST      keys typed after start, comma-separated: left right up down space\n"
@@ -25,9 +31,17 @@ const char* const snapshot_usage =
     "  --sheet FILE     write an A4 worksheet of the scenario reached, .pdf or .svg\n"
     "  --answers        with --sheet: add the answers page (an .svg holds only that page)\n"
     "  --exposures N    with --sheet: exposures per phase, 2 <= N <= 25 (default: 7)\n"
-    "  --web-address URL  with --sheet: the hosted page instead of kolmera.html\n"
+    "  --web-address URL  the hosted page instead of kolmera.html, with a QR code of\n"
+    "                   each page's scenario address beside it\n"
     "  --gif FILE       write one pass from the restart as a looping 640x480 GIF\n"
     "                   (plays at the desktop's pace; not with --at)\n"
+    "  --answer-sheet FILE  write the teacher's answers as a .pdf (one scenario or --class)\n"
+    "  --data FILE      write the sheet's numbers as CSV for a spreadsheet set to Dutch:\n"
+    "                   the exposures of one scenario, or a row per student with --class\n"
+    "  --class N|FILE   a class set from the clock: N students (1 to 200), or one for each\n"
+    "                   line of the names in FILE; each gets a scenario of its own on its\n"
+    "                   own page of --sheet (a .pdf), answers in --answer-sheet, a row in\n"
+    "                   --data; not with --keys, --answers, --at, --png, --text, --state, --gif\n"
     "       kolmera-snapshot --help | --version\n";
 
 namespace {
@@ -59,7 +73,8 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
             continue;
         }
         const bool takes_value = arg == "--at" || arg == "--png" || arg == "--sheet" || arg == "--exposures" ||
-                                 arg == "--web-address" || arg == "--gif";
+                                 arg == "--web-address" || arg == "--gif" || arg == "--answer-sheet" ||
+                                 arg == "--data" || arg == "--class";
         if (takes_value && i + 1 >= args.size()) return fail("option " + arg + " needs a value");
         if (arg == "--help" || arg == "-h") {
             result.help = true;
@@ -109,6 +124,28 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
         } else if (arg == "--gif") {
             o.gif_file = args[++i];
             if (o.gif_file.empty()) return fail("option --gif needs a file name");
+        } else if (arg == "--answer-sheet") {
+            o.answer_sheet_file = args[++i];
+            if (!ends_with(o.answer_sheet_file, ".pdf"))
+                return fail("bad answer sheet name '" + printable_text(o.answer_sheet_file) + "': give a file ending in .pdf");
+        } else if (arg == "--data") {
+            o.data_file = args[++i];
+            if (o.data_file.empty()) return fail("option --data needs a file name");
+        } else if (arg == "--class") {
+            const std::string& students = args[++i];
+            if (!students.empty() && students.find_first_not_of("0123456789") == std::string::npos) {
+                const auto n = count_from_text(students);
+                if (!n || *n > largest_class)
+                    return fail("bad class size '" + printable_text(students) + "': give 1 to " +
+                                std::to_string(largest_class) + " students, or a file of names");
+                o.class_size = static_cast<int>(*n);
+                o.class_file.clear();
+            } else if (students.empty()) {
+                return fail("option --class needs a number of students or a file of names");
+            } else {
+                o.class_file = students;
+                o.class_size = 0;
+            }
         } else {
             return fail("unknown option '" + printable_text(arg) + "'");
         }
@@ -117,15 +154,27 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
         if (const auto error = read_key_list(*key_list, o.second_build, o.keys))
             return fail(scenario_error_message(*error));
     }
-    if (have_sheet_option && o.sheet_file.empty())
-        return fail("options --answers, --exposures and --web-address need --sheet");
+    if (o.class_set()) {
+        if (key_list) return fail("option --class draws each student's keys: leave out --keys");
+        if (o.answers) return fail("option --class puts the answers in --answer-sheet: leave out --answers");
+        if (!o.sheet_file.empty() && !ends_with(o.sheet_file, ".pdf"))
+            return fail("option --class writes one PDF of all the students' pages: give --sheet a .pdf");
+        if (have_stop || !o.png_file.empty() || o.text || o.state || !o.gif_file.empty())
+            return fail("option --class writes only --sheet, --answer-sheet and --data: leave out --at, --png, "
+                        "--text, --state and --gif");
+        if (o.sheet_file.empty() && o.answer_sheet_file.empty() && o.data_file.empty())
+            return fail("option --class needs --sheet, --answer-sheet or --data");
+    }
+    const bool lesson_file = !o.sheet_file.empty() || !o.answer_sheet_file.empty() || !o.data_file.empty();
+    if (have_sheet_option && !lesson_file)
+        return fail("options --answers, --exposures and --web-address need --sheet, --answer-sheet or --data");
+    if (o.answers && o.sheet_file.empty()) return fail("option --answers needs --sheet");
     if (!o.web_address.empty() && o.second_build)
         return fail("option --web-address: the second build has no web page");
     if (!o.gif_file.empty() && have_stop)
         return fail("option --gif plays one pass from the restart: leave out --at");
     if (!o.gif_file.empty()) o.stop = SnapshotOptions::Stop::restart;
-    if (o.png_file.empty() && !o.text && !o.state && o.sheet_file.empty() && o.gif_file.empty())
-        o.text = true;
+    if (o.png_file.empty() && !o.text && !o.state && !lesson_file && o.gif_file.empty()) o.text = true;
     result.options = o;
     return result;
 }

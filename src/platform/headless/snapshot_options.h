@@ -26,6 +26,13 @@ struct SnapshotOptions {
     int exposures = 7;       // per phase, 2 to 25
     std::string web_address; // the hosted page, instead of kolmera.html
     std::string gif_file;
+    // The teacher's file (the answers) and the numbers for a spreadsheet.
+    std::string answer_sheet_file;  // ends in .pdf
+    std::string data_file;
+    // A class set instead of the one scenario: a count of students, or a file of names.
+    int class_size = 0;
+    std::string class_file;
+    bool class_set() const { return class_size > 0 || !class_file.empty(); }
 };
 
 struct ParsedOptions {

@@ -1,0 +1,117 @@
+#include "lesson/class_set.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "lesson/page_document.h"
+#include "lesson/worksheet_pages.h"
+#include "lesson/worksheet_summary.h"
+#include "platform/random_source.h"
+#include "platform/scenario_options.h"
+
+namespace kolmera {
+
+namespace {
+
+// Draws per student enough to find a clean one: most draws are clean.
+constexpr int draws_per_student = 200;
+
+int whole(RandomSource& random, int count) { return static_cast<int>(random.next() * static_cast<float>(count)); }
+
+void press(std::vector<Key>& keys, Key key, int times) { keys.insert(keys.end(), static_cast<std::size_t>(times), key); }
+
+// A start clock to hundredths, read as --clock reads it, so the printed command gives it back.
+float drawn_clock(RandomSource& random) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", whole(random, 8640000) / 100.0);
+    return clock_from_text(text).value_or(0.0f);
+}
+
+// Heavier or lighter by up to 14 steps, turned by up to 30 degrees, a little faster or
+// slower, and from elastic (no "2") to sticking (twenty).
+std::vector<Key> drawn_keys(RandomSource& random) {
+    std::vector<Key> keys{keys::enter};
+    const int mass = whole(random, 29) - 14, turn = whole(random, 13) - 6, speed = whole(random, 5) - 2;
+    const int less_elastic = whole(random, 21);
+    press(keys, Key(mass < 0 ? '1' : '3'), std::abs(mass));
+    press(keys, turn < 0 ? keys::down : keys::up, std::abs(turn));
+    press(keys, speed < 0 ? keys::left : keys::right, std::abs(speed));
+    press(keys, Key('2'), less_elastic);
+    return keys;
+}
+
+bool same_scenario(const Scenario& a, const Scenario& b) {
+    return a.vx2 == b.vx2 && a.vy2 == b.vy2 && a.m2 == b.m2 && a.e == b.e;
+}
+
+// The students' page drawn where nothing keeps it, for the notes it would print.
+bool reads_clean(cairo_t* scratch, const Worksheet& sheet) {
+    const Scenario& s = sheet.scenario;
+    if (s.vx1 == s.vx2 && s.vy1 == s.vy2) return false;
+    cairo_save(scratch);
+    const bool clean = draw_students_page(scratch, sheet).empty();
+    cairo_restore(scratch);
+    return clean;
+}
+
+std::string numbered(const std::string& name, std::size_t index) {
+    return name.empty() ? "Leerling " + std::to_string(index + 1) : name;
+}
+
+}  // namespace
+
+std::optional<std::vector<Worksheet>> class_sheets(float clock, const std::vector<std::string>& names,
+                                                   const SheetSetting& setting, const ReachScenario& reach) {
+    SplitMix64Random random;
+    random.seed(clock);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* scratch = cairo_create(surface);
+    std::vector<Worksheet> sheets;
+    for (int draw = 0; draw < draws_per_student * static_cast<int>(names.size()) && sheets.size() < names.size();
+         ++draw) {
+        const float start = drawn_clock(random);
+        const std::vector<Key> keys = drawn_keys(random);
+        const std::optional<ReachedScenario> reached = reach(start, keys);
+        if (!reached) continue;
+        bool seen = false;
+        for (const Worksheet& sheet : sheets) seen = seen || same_scenario(sheet.scenario, reached->scenario);
+        if (seen) continue;
+        Worksheet sheet = student_sheet(setting, reached->scenario, start, reached->way_back,
+                                        numbered(names[sheets.size()], sheets.size()));
+        if (reads_clean(scratch, sheet)) sheets.push_back(std::move(sheet));
+    }
+    cairo_destroy(scratch);
+    cairo_surface_destroy(surface);
+    if (sheets.size() < names.size()) return std::nullopt;
+    return sheets;
+}
+
+bool write_class_sheets(const std::vector<Worksheet>& sheets, std::FILE* file, std::string& error) {
+    return write_document(
+        WorksheetFormat::pdf, file,
+        [&](cairo_t* cr) {
+            for (const Worksheet& sheet : sheets) {
+                draw_students_page(cr, sheet);
+                cairo_show_page(cr);
+            }
+        },
+        error);
+}
+
+bool write_answer_sheet(const std::vector<Worksheet>& sheets, bool summary, std::FILE* file, std::string& error) {
+    return write_document(
+        WorksheetFormat::pdf, file,
+        [&](cairo_t* cr) {
+            if (summary) draw_class_summary(cr, sheets);
+            for (const Worksheet& sheet : sheets) {
+                draw_answers_page(cr, sheet);
+                cairo_show_page(cr);
+            }
+        },
+        error);
+}
+
+}  // namespace kolmera
