@@ -92,9 +92,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!options.sheet_file.empty()) {
-        const Worksheet sheet{machine.scenario, options.exposures, options.answers,
-                              worksheet_address(options.second_build, options.web_address, start_clock,
-                                                run.program().way_back())};
+        Worksheet sheet;
+        sheet.scenario = machine.scenario;
+        sheet.exposures = options.exposures;
+        sheet.answers = options.answers;
+        sheet.address = worksheet_address(options.second_build, options.web_address, start_clock,
+                                          run.program().way_back());
         if (!write_sheet_file(sheet, options.sheet_file, error)) {
             std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
             return 1;
