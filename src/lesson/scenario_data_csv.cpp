@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lesson/shortest_decimal.h"
+#include "lesson/plain_number.h"
 #include "lesson/worksheet_summary.h"
 #include "model/scenario.h"
 
@@ -10,7 +10,7 @@ namespace kolmera {
 
 namespace {
 
-std::string number(float value) { return shortest_decimal(value, ','); }
+std::string number(float value) { return plain_number(value, ','); }
 
 std::string field(const std::string& text) {
     if (text.find_first_of(";\"\r\n") == std::string::npos) return text;

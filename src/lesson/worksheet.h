@@ -1,8 +1,7 @@
 // The A4 worksheet of a scenario, drawn as vectors with cairo. Page 1, for the students: a
 // strobe picture of the collision on a centimetre grid, the masses and the time between
 // exposures, tables to fill in and room for the momentum parallelograms, with the command
-// and the web address that open the scenario at home (with a QR code of the address where
-// one is given), and the student's name for a class set. Page 2, only with `answers`: the
+// and the web address that open the scenario at home. Page 2, only with `answers`: the
 // tables filled in with the panel's number templates, the totals, the kinetic energy, the
 // coefficient of restitution and the parallelograms to scale. A PDF holds the pages; an
 // SVG holds one page: page 1, or page 2 with `answers`. Every text is Dutch.
@@ -10,8 +9,8 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "lesson/qr_code.h"
 #include "lesson/worksheet_address.h"
 #include "model/scenario.h"
 
@@ -22,9 +21,14 @@ struct Worksheet {
     int exposures = 7;  // per phase, 2 to 25
     bool answers = false;
     ScenarioAddress address;
-    std::string student_name;  // the student of a class set whose page it is; empty: none
-    QrCode address_code;       // of the web address, beside it; none: width 0
-    bool address_too_long_for_code = false;  // a code was asked for, but could not be read
+    // For a class set: the student's name, printed on the name line of page 1 when not empty.
+    std::string student_name;
+    // A QR code of `address.web_address`, drawn beside it on page 1 when not empty: rows of
+    // modules, true for a dark one, without the quiet zone (the page keeps 4 modules light
+    // round it), as black squares in a square of at least 2.5 cm.
+    std::vector<std::vector<bool>> address_code;
+    // The address is too long for a code a phone reads at that size: a line says so instead.
+    bool address_too_long_for_code = false;
 };
 
 enum class WorksheetFormat { pdf, svg };

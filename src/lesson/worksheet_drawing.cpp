@@ -1,8 +1,8 @@
 #include "lesson/worksheet_drawing.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "lesson/plain_number.h"
 #include "platform/palette.h"
 
 namespace kolmera {
@@ -99,13 +99,7 @@ void draw_scale_line(cairo_t* cr, double x, double y, double units_per_cm) {
     set_grey(cr, 0.0);
     stroke_line(cr, x, y, x + 20.0, y, 0.3);
     for (double tick = 0; tick <= 20.0; tick += 10.0) stroke_line(cr, x + tick, y - 1.2, x + tick, y + 1.2, 0.3);
-    show_text(cr, x + 23.0, y + 1.1, 3.0, "1 cm = " + plain_number(units_per_cm) + " eenheden");
-}
-
-std::string plain_number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
+    show_text(cr, x + 23.0, y + 1.1, 3.0, "1 cm = " + plain_number(static_cast<float>(units_per_cm)) + " eenheden");
 }
 
 }  // namespace kolmera

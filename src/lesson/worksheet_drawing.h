@@ -61,8 +61,4 @@ void draw_centimetre_grid(cairo_t* cr, const Box& box, const WorldOnPage& world)
 // "1 cm = ... eenheden" beside a bar of 2 cm, from (x, y) mm.
 void draw_scale_line(cairo_t* cr, double x, double y, double units_per_cm);
 
-// A number as plain text: up to six significant digits, the exponent form for very large
-// or very small values.
-std::string plain_number(double value);
-
 }  // namespace kolmera

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lesson/qr_code.h"
 #include "lesson/worksheet_drawing.h"
 
 namespace kolmera {
@@ -10,18 +11,21 @@ namespace {
 
 constexpr double code_gap_mm = 2.0;
 
-double module_mm(const QrCode& code) { return code_side_mm / code.width; }
+using Modules = std::vector<std::vector<bool>>;
 
-void draw_qr_code(cairo_t* cr, const QrCode& code, double x, double y) {
+double module_mm(const Modules& code) { return code_side_mm / static_cast<double>(code.size()); }
+
+void draw_qr_code(cairo_t* cr, const Modules& code, double x, double y) {
     const double module = module_mm(code), quiet = quiet_zone_modules * module;
     set_grey(cr, 1.0);
     cairo_rectangle(cr, pt(x - quiet), pt(y - quiet), pt(code_side_mm + 2 * quiet), pt(code_side_mm + 2 * quiet));
     cairo_fill(cr);
     set_grey(cr, 0.0);
-    for (int row = 0; row < code.width; ++row)
-        for (int column = 0; column < code.width; ++column)
-            if (code.dark[static_cast<std::size_t>(row * code.width + column)])
-                cairo_rectangle(cr, pt(x + column * module), pt(y + row * module), pt(module), pt(module));
+    for (std::size_t row = 0; row < code.size(); ++row)
+        for (std::size_t column = 0; column < code[row].size(); ++column)
+            if (code[row][column])
+                cairo_rectangle(cr, pt(x + static_cast<double>(column) * module),
+                                pt(y + static_cast<double>(row) * module), pt(module), pt(module));
     // One fill for all modules: no hairline seams between neighbours.
     cairo_fill(cr);
 }
@@ -37,12 +41,12 @@ void draw_student_name(cairo_t* cr, const Worksheet& sheet) {
 }
 
 double address_code_room_mm(const Worksheet& sheet) {
-    const QrCode& code = sheet.address_code;
-    return code.width == 0 ? 0.0 : code_side_mm + quiet_zone_modules * module_mm(code) + code_gap_mm;
+    const Modules& code = sheet.address_code;
+    return code.empty() ? 0.0 : code_side_mm + quiet_zone_modules * module_mm(code) + code_gap_mm;
 }
 
 void draw_address_code(cairo_t* cr, const Worksheet& sheet, double right, double bottom) {
-    if (sheet.address_code.width == 0) return;
+    if (sheet.address_code.empty()) return;
     draw_qr_code(cr, sheet.address_code, right - code_side_mm, bottom - code_side_mm);
 }
 

@@ -1,5 +1,7 @@
 #include "lesson/worksheet_student.h"
 
+#include "lesson/qr_code.h"
+
 namespace kolmera {
 
 Worksheet student_sheet(const SheetSetting& setting, const Scenario& scenario, float start_clock,
@@ -11,7 +13,7 @@ Worksheet student_sheet(const SheetSetting& setting, const Scenario& scenario, f
     sheet.student_name = name;
     if (!setting.web_address.empty() && !sheet.address.web_address.empty()) {
         sheet.address_code = qr_code_for_print(sheet.address.web_address);
-        sheet.address_too_long_for_code = sheet.address_code.width == 0;
+        sheet.address_too_long_for_code = sheet.address_code.empty();
     }
     return sheet;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lesson/shortest_decimal.h"
+#include "lesson/plain_number.h"
 #include "lesson/worksheet_answers.h"
 #include "lesson/worksheet_drawing.h"
 
@@ -13,12 +13,12 @@ namespace {
 constexpr double left_mm = 15.0, width_mm = page_width_mm - 2 * left_mm;
 constexpr double first_row_mm = 36.0, row_mm = 7.5, last_row_mm = 280.0;
 
-std::string pair(float x, float y) { return "(" + shortest_decimal(x) + ", " + shortest_decimal(y) + ")"; }
+std::string pair(float x, float y) { return "(" + plain_number(x) + ", " + plain_number(y) + ")"; }
 
 std::string answers_line(const SummaryRow& row) {
     return "u1 = " + pair(row.ux1, row.uy1) + "   u2 = " + pair(row.ux2, row.uy2) + "   p = " + pair(row.px, row.py) +
-           "   verloren deel van Ek = " + shortest_decimal(row.energy_lost) +
-           "   e = " + (row.e ? shortest_decimal(*row.e) : "geen");
+           "   verloren deel van Ek = " + plain_number(row.energy_lost) +
+           "   e = " + (row.e ? plain_number(*row.e) : "geen");
 }
 
 void draw_head(cairo_t* cr, int page, int pages) {
