@@ -47,14 +47,20 @@ bool same_scenario(const Scenario& a, const Scenario& b) {
     return a.vx2 == b.vx2 && a.vy2 == b.vy2 && a.m2 == b.m2 && a.e == b.e;
 }
 
-// The students' page drawn where nothing keeps it, for the notes it would print.
+// The students' page drawn where nothing keeps it, for the layout of its strobe picture:
+// every phase of both particles measurable and drawn in full, the collision in the picture.
 bool reads_clean(cairo_t* scratch, const Worksheet& sheet) {
     const Scenario& s = sheet.scenario;
     if (s.vx1 == s.vx2 && s.vy1 == s.vy2) return false;
     cairo_save(scratch);
-    const bool clean = draw_students_page(scratch, sheet).empty();
+    const StrobeLayout layout = draw_students_page(scratch, sheet);
     cairo_restore(scratch);
-    return clean;
+    for (const auto& particle : layout.phases)
+        for (const StrobePhase& phase : particle)
+            if (!phase.measurable || phase.thinned) return false;
+    const double x = layout.world.x(0), y = layout.world.y(0);
+    const Box& box = layout.box;
+    return x > box.x && x < box.x + box.width && y > box.y && y < box.y + box.height;
 }
 
 std::string numbered(const std::string& name, std::size_t index) {

@@ -3,16 +3,13 @@
 
 #include <cairo.h>
 
-#include <string>
-#include <vector>
-
 #include "lesson/worksheet.h"
+#include "lesson/worksheet_strobe.h"
 
 namespace kolmera {
 
-// Returns the notes printed under the strobe picture (a phase thinned out, for instance):
-// none where the picture reads clean.
-std::vector<std::string> draw_students_page(cairo_t* cr, const Worksheet& sheet);
+// Returns the layout of the strobe picture drawn: whether its phases read clean.
+StrobeLayout draw_students_page(cairo_t* cr, const Worksheet& sheet);
 void draw_answers_page(cairo_t* cr, const Worksheet& sheet);
 
 }  // namespace kolmera
