@@ -16,7 +16,7 @@ bool printable_utf8(const std::string& text) {
 }
 
 std::string trimmed(const std::string& line) {
-    const auto first = line.find_first_not_of(" \t"), last = line.find_last_not_of(" \t\r");
+    const auto first = line.find_first_not_of(" \t\r"), last = line.find_last_not_of(" \t\r");
     return first == std::string::npos ? "" : line.substr(first, last - first + 1);
 }
 

@@ -86,8 +86,9 @@ int main(int argc, char** argv) {
                         !options.answer_sheet_file.empty() || !options.data_file.empty();
     if (lesson && (machine.replay.ended || options.stop == SnapshotOptions::Stop::intro)) {
         std::fprintf(stderr, "kolmera-snapshot: %s\n",
-                     machine.replay.ended ? "the run ended with Esc: it reaches no scenario for a lesson's file"
-                                          : "the run stays on the intro: it reaches no scenario for a lesson's file");
+                     machine.replay.ended
+                         ? "the run ended with Esc: it reaches no scenario for --sheet, --answer-sheet, --data or --gif"
+                         : "the run stays on the intro: it reaches no scenario for --sheet, --answer-sheet or --data");
         return 2;
     }
     std::string error;

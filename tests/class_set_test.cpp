@@ -1,0 +1,393 @@
+// The snapshot tool's class set, read back with real tools: pdfinfo and pdftotext for the
+// students' pages and the teacher's file, the program's own panel (--text) for what each
+// page's printed command opens, and the CSV as a spreadsheet reads it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "snapshot_command.h"
+
+namespace kolmera {
+namespace {
+
+using namespace test;
+
+int pages_of(const std::string& pdf) {
+    std::smatch m;
+    const std::string info = run_command("pdfinfo " + pdf).out;
+    return std::regex_search(info, m, std::regex(R"(Pages: +(\d+))")) ? std::stoi(m[1]) : -1;
+}
+
+std::string page_text(const std::string& pdf, int page) {
+    const std::string p = std::to_string(page);
+    return run_command("pdftotext -f " + p + " -l " + p + " " + pdf + " -").out;
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A line of the foot that may wrap onto the next: after a comma the line goes straight on,
+// after a space the space was dropped at the line's end.
+std::string foot_line(const std::string& text, const std::string& lead) {
+    const std::size_t start = text.find(lead);
+    if (start == std::string::npos) return "";
+    std::string line;
+    std::istringstream rest(text.substr(start + lead.size()));
+    for (std::string part; std::getline(rest, part);) {
+        if (part.empty() || part.rfind("In de browser:", 0) == 0 || part.rfind("Druk dit", 0) == 0 ||
+            part.rfind("Dit adres", 0) == 0)
+            break;
+        line += (line.empty() || line.back() == ',' || line.back() == '&') ? part : " " + part;
+    }
+    return line;
+}
+
+std::string command_on(const std::string& text) { return foot_line(text, "Thuis openen: "); }
+std::string address_on(const std::string& text) { return foot_line(text, "In de browser: "); }
+
+// "kolmera --clock 123.45 --keys 'enter,3*2'" as the snapshot tool's options.
+std::string snapshot_options_of(const std::string& command) {
+    static const std::regex form(R"(^kolmera --clock ([0-9.]+)(?: --keys '([^']*)')?$)");
+    std::smatch m;
+    if (!std::regex_match(command, m, form)) return "";
+    return "--clock " + m[1].str() + (m[2].matched ? " --keys '" + m[2].str() + "'" : "");
+}
+
+struct Panel {
+    std::string velocity, e;  // "( -0.5746, -2.5257),  1.6448" for particle 2; "0.0500"
+};
+
+// What the program's panel shows for the scenario of `options`: particle 2's fields and e,
+// '?' where the picture covers a cell.
+Panel panel_of(const std::string& options) {
+    const std::string screen = snapshot(options + " --at restart --text").out;
+    static const std::regex velocity(R"(\(vx2,vy2\),m2 : (.{28}))");
+    static const std::regex restitution(R"(kolmerascoeff\. : (.{6}))");
+    std::smatch v, e;
+    Panel panel;
+    if (std::regex_search(screen, v, velocity)) panel.velocity = v[1];
+    if (std::regex_search(screen, e, restitution)) panel.e = e[1];
+    return panel;
+}
+
+// Particle 2's velocity and mass on the answers page, as the panel writes them, in its
+// layout: "(-0.5746, -2.5257), 1.6448" from the table's cells.
+std::string particle_2_on(const std::string& answers) {
+    static const std::regex row(R"(deeltje 2\n\n(\S+)\n\n(\S+)\n)");
+    static const std::regex mass(R"(m2 = (\S+))");
+    std::smatch r, m;
+    if (!std::regex_search(answers, r, row) || !std::regex_search(answers, m, mass)) return "";
+    char text[64];
+    std::snprintf(text, sizeof text, "(%8s,%8s),%8s", r[1].str().c_str(), r[2].str().c_str(), m[1].str().c_str());
+    return text;
+}
+
+// Equal where the panel's text could be read.
+bool agrees(const std::string& panel, const std::string& page) {
+    if (panel.size() != page.size()) return false;
+    for (std::size_t i = 0; i < panel.size(); ++i)
+        if (panel[i] != '?' && panel[i] != page[i]) return false;
+    return true;
+}
+
+struct ClassFiles {
+    std::string sheets, answers, data;
+};
+
+ClassFiles make_class(const std::string& options) {
+    ClassFiles files{temporary_file("class", ".pdf"), temporary_file("answers", ".pdf"), temporary_file("data", ".csv")};
+    const Result r = snapshot(options + " --sheet " + files.sheets + " --answer-sheet " + files.answers + " --data " +
+                              files.data);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return files;
+}
+
+void remove_files(const ClassFiles& files) {
+    for (const std::string* f : {&files.sheets, &files.answers, &files.data}) std::remove(f->c_str());
+}
+
+// One row of the summary page: "3. Name", the command, then the answers line.
+struct SummaryRow {
+    std::string ux1, uy1, ux2, uy2, px, py, lost, e;
+};
+
+std::vector<SummaryRow> summary_rows(const std::string& text) {
+    static const std::regex row(
+        R"(u1 = \(([^,]+), ([^)]+)\)\s+u2 = \(([^,]+), ([^)]+)\)\s+p = \(([^,]+), ([^)]+)\)\s+)"
+        R"(verloren deel van Ek = (\S+)\s+e = (\S+))");
+    std::vector<SummaryRow> rows;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        rows.push_back({m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]});
+    }
+    return rows;
+}
+
+// A number of the summary in the panel's template of four decimals, as the answers page's
+// table writes a velocity.
+std::string four_decimals(const std::string& plain) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", std::stod(plain));
+    return text;
+}
+
+class ClassOfThirty : public testing::Test {
+protected:
+    static void SetUpTestSuite() { files_ = make_class("--clock 43200 --class 30"); }
+    static void TearDownTestSuite() { remove_files(files_); }
+    static ClassFiles files_;
+};
+
+ClassFiles ClassOfThirty::files_;
+
+TEST_F(ClassOfThirty, GivesEachStudentOnePageOfAScenarioOfItsOwn) {
+    ASSERT_EQ(pages_of(files_.sheets), 30);
+    ASSERT_EQ(pages_of(files_.answers), 31) << "the summary, then an answers page per student";
+    EXPECT_NE(run_command("pdfinfo " + files_.sheets).out.find("(A4)"), std::string::npos);
+
+    std::set<std::string> commands, scenarios, restitutions;
+    for (int page = 1; page <= 30; ++page) {
+        SCOPED_TRACE("student " + std::to_string(page));
+        const std::string students = page_text(files_.sheets, page), answers = page_text(files_.answers, page + 1);
+        const std::string command = command_on(students);
+        const std::string options = snapshot_options_of(command);
+        ASSERT_FALSE(options.empty()) << command;
+        commands.insert(command);
+
+        // The command opens the scenario whose values the student's answers page gives.
+        const Panel panel = panel_of(options);
+        EXPECT_TRUE(agrees(panel.velocity, particle_2_on(answers))) << panel.velocity << " on the answers page as "
+                                                                     << particle_2_on(answers);
+        EXPECT_NE(answers.find("kolmerascoeff. : " + panel.e), std::string::npos) << panel.e;
+        scenarios.insert(particle_2_on(answers) + " " + panel.e);
+        restitutions.insert(panel.e);
+
+        EXPECT_EQ(command_on(answers), command);
+        EXPECT_EQ(address_on(answers), address_on(students));
+        EXPECT_EQ(address_on(students).rfind("kolmera.html#clock=", 0), 0u) << address_on(students);
+        EXPECT_NE(answers.find("Leerling " + std::to_string(page)), std::string::npos);
+        EXPECT_NE(students.find("Leerling " + std::to_string(page)), std::string::npos);
+        EXPECT_EQ(students.find("Antwoorden"), std::string::npos);
+    }
+    EXPECT_EQ(commands.size(), 30u);
+    EXPECT_EQ(scenarios.size(), 30u);
+    EXPECT_GE(restitutions.size(), 5u) << "elastic, sticking and between";
+}
+
+TEST_F(ClassOfThirty, SummaryAgreesWithEachAnswersPageAndTheData) {
+    const std::vector<SummaryRow> rows = summary_rows(page_text(files_.answers, 1));
+    ASSERT_EQ(rows.size(), 30u);
+    const std::string csv = file_text(files_.data);
+    ASSERT_EQ(csv.rfind("\xEF\xBB\xBF" "leerling;naam;opdracht;webadres;ux1;uy1;ux2;uy2;px;py;", 0), 0u) << csv;
+    const std::vector<std::string> lines = lines_of(csv);
+    ASSERT_EQ(lines.size(), 31u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("student " + std::to_string(i + 1));
+        const SummaryRow& row = rows[i];
+        const std::string answers = page_text(files_.answers, static_cast<int>(i) + 2);
+        EXPECT_NE(answers.find("Totale impuls vóór: (px, py) = (" + row.px + ", " + row.py + ")"), std::string::npos)
+            << row.px << ", " << row.py << " in\n" << answers;
+        EXPECT_NE(answers.find("(vóór − na) / vóór = " + row.lost), std::string::npos) << row.lost;
+        EXPECT_NE(answers.find("e = |u1 − u2| / |v1 − v2| = " + row.e), std::string::npos) << row.e;
+        const std::size_t after = answers.find("Na de botsing");
+        ASSERT_NE(after, std::string::npos);
+        for (const std::string& velocity : {row.ux1, row.uy1, row.ux2, row.uy2})
+            EXPECT_NE(answers.find("\n" + four_decimals(velocity) + "\n", after), std::string::npos)
+                << velocity << " in\n" << answers;
+        // The student's own page gives none of it away.
+        const std::string students = page_text(files_.sheets, static_cast<int>(i) + 1);
+        EXPECT_EQ(students.find("(" + row.px + ", " + row.py + ")"), std::string::npos);
+
+        // The spreadsheet's row: the same numbers, with decimal commas.
+        std::string comma = row.ux1 + ";" + row.uy1 + ";" + row.ux2 + ";" + row.uy2 + ";" + row.px + ";" + row.py + ";" +
+                            row.lost + ";" + row.e;
+        std::replace(comma.begin(), comma.end(), '.', ',');
+        const std::string& line = lines[i + 1];
+        EXPECT_EQ(line.rfind(std::to_string(i + 1) + ";Leerling " + std::to_string(i + 1) + ";kolmera --clock ", 0), 0u)
+            << line;
+        EXPECT_NE(line.find(";" + comma), std::string::npos) << comma << " in " << line;
+    }
+}
+
+TEST_F(ClassOfThirty, SameCommandGivesTheSameFiles) {
+    const ClassFiles again = make_class("--clock 43200 --class 30");
+    EXPECT_EQ(file_text(again.sheets), file_text(files_.sheets));
+    EXPECT_EQ(file_text(again.answers), file_text(files_.answers));
+    EXPECT_EQ(file_text(again.data), file_text(files_.data));
+    remove_files(again);
+
+    const ClassFiles other = make_class("--clock 43201 --class 30");
+    EXPECT_NE(command_on(page_text(other.sheets, 1)), command_on(page_text(files_.sheets, 1)));
+    remove_files(other);
+}
+
+TEST(ClassList, PutsEachNameOnItsPage) {
+    const std::string list = temporary_file("names", ".txt");
+    // As a teacher's editor may save it: a byte order mark, Windows line ends, blank lines.
+    std::ofstream(list, std::ios::binary) << "\xEF\xBB\xBF" "Anna de Vries\r\n\r\n  Jan Janssens  \r\nZoë Ça;va \"Zo\"\r\n\n";
+    const ClassFiles files = make_class("--clock 1000 --class " + list);
+    ASSERT_EQ(pages_of(files.sheets), 3);
+    ASSERT_EQ(pages_of(files.answers), 4);
+    const char* const names[] = {"Anna de Vries", "Jan Janssens", "Zoë Ça;va \"Zo\""};
+    const std::string summary = page_text(files.answers, 1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(page_text(files.sheets, i + 1).find(names[i]), std::string::npos) << names[i];
+        EXPECT_NE(page_text(files.answers, i + 2).find(names[i]), std::string::npos) << names[i];
+        EXPECT_NE(summary.find(std::to_string(i + 1) + ". " + names[i]), std::string::npos) << summary;
+    }
+    const std::vector<std::string> lines = lines_of(file_text(files.data));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[3].rfind("3;\"Zoë Ça;va \"\"Zo\"\"\";kolmera", 0), 0u) << lines[3];
+    remove_files(files);
+    std::remove(list.c_str());
+}
+
+struct Refusal {
+    const char* name;
+    const char* options;  // LIST stands for a file of names, as the case writes it
+    const char* names;    // the file's contents; nullptr: no file
+    const char* says;
+};
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
+const Refusal refusals[] = {
+    {"NoStudents", "--class 0 --sheet OUT.pdf", nullptr, "bad class size '0'"},
+    {"TooManyStudents", "--class 201 --sheet OUT.pdf", nullptr, "bad class size '201'"},
+    {"KeysOfItsOwn", "--class 30 --keys 3 --sheet OUT.pdf", nullptr, "leave out --keys"},
+    {"AnswersOnTheStudentsPages", "--class 30 --answers --sheet OUT.pdf", nullptr, "leave out --answers"},
+    {"AnSvgSheet", "--class 30 --sheet OUT.svg", nullptr, "give --sheet a .pdf"},
+    {"NothingToWrite", "--class 30", nullptr, "needs --sheet, --answer-sheet or --data"},
+    {"AScreenPicture", "--class 30 --sheet OUT.pdf --png OUT.png", nullptr, "leave out --at, --png"},
+    {"AnSvgAnswerSheet", "--answer-sheet OUT.svg", nullptr, "bad answer sheet name"},
+    {"MissingList", "--class LIST.missing --sheet OUT.pdf", nullptr, "cannot read the class list"},
+    {"EmptyList", "--class LIST --sheet OUT.pdf", "\n  \r\n\n", "holds no names"},
+    {"ListTooLong", "--class LIST --sheet OUT.pdf", "", "holds more than 200 names"},
+    {"ListNotUtf8", "--class LIST --sheet OUT.pdf", "Anna\nJ\xe9r\xf4me\n", "line 2: not a name in UTF-8 text"},
+};
+
+class ClassRefusal : public testing::TestWithParam<Refusal> {};
+
+TEST_P(ClassRefusal, ExitsWithStatus2AndWritesNothing) {
+    const Refusal& c = GetParam();
+    const std::string out = temporary_file("refused", ""), list = temporary_file("list", ".txt");
+    std::string options = std::regex_replace(std::regex_replace(c.options, std::regex("OUT"), out), std::regex("LIST"), list);
+    if (c.names) {
+        std::string names = c.names;
+        if (names.empty())
+            for (int i = 1; i <= 201; ++i) names += "Leerling nummer " + std::to_string(i) + "\n";
+        std::ofstream(list, std::ios::binary) << names;
+    }
+    const Result r = snapshot("--clock 1000 " + options);
+    EXPECT_EQ(r.status, 2);
+    const std::vector<std::string> lines = lines_of(r.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find(c.says), std::string::npos) << r.err;
+    for (const char* ending : {".pdf", ".svg", ".png"})
+        EXPECT_FALSE(std::ifstream(out + ending).good()) << out + ending;
+    std::remove(list.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ClassRefusal, testing::ValuesIn(refusals),
+                         [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+
+// The QR code of a page, read by a real decoder from poppler's picture of it.
+std::string decoded_code(const std::string& pdf, int page) {
+    const std::string stem = temporary_file("page", "");
+    const std::string p = std::to_string(page);
+    run_command("pdftoppm -r 150 -gray -singlefile -f " + p + " -l " + p + " -png " + pdf + " " + stem);
+    const Result r = run_command("zbarimg --quiet --raw " + stem + ".png");
+    std::remove((stem + ".png").c_str());
+    const std::vector<std::string> lines = lines_of(r.out);
+    return lines.size() == 1 ? lines[0] : r.out;
+}
+
+TEST(AddressCode, EachPageCarriesItsOwnScenariosAddress) {
+    const std::string page = "https://school.example/natuurkunde/kolmera.html";
+    const ClassFiles files = make_class("--clock 30000 --class 3 --web-address " + page);
+    std::set<std::string> addresses;
+    for (int student = 1; student <= 3; ++student) {
+        const std::string address = address_on(page_text(files.sheets, student));
+        EXPECT_EQ(address.rfind(page + "#clock=", 0), 0u) << address;
+        EXPECT_EQ(decoded_code(files.sheets, student), address);
+        EXPECT_EQ(decoded_code(files.answers, student + 1), address) << "the answers page's code";
+        addresses.insert(address);
+    }
+    EXPECT_EQ(addresses.size(), 3u);
+    EXPECT_EQ(decoded_code(files.answers, 1), "") << "the summary names no single scenario";
+    remove_files(files);
+}
+
+TEST(AddressCode, OneScenarioHasOneOnlyWithTheSchoolsPage) {
+    const std::string with = temporary_file("with", ".pdf"), without = temporary_file("without", ".pdf");
+    const std::string too_long = temporary_file("long", ".pdf");
+    const std::string page = "https://school.example/kolmera.html";
+    ASSERT_EQ(snapshot("--clock 1000 --keys enter,3*4,2*3 --web-address " + page + " --sheet " + with).status, 0);
+    EXPECT_EQ(decoded_code(with, 1), page + "#clock=1000.00&keys=enter,3*4,2*3");
+    ASSERT_EQ(snapshot("--clock 1000 --keys enter,3*4 --sheet " + without).status, 0);
+    EXPECT_EQ(decoded_code(without, 1), "");
+
+    // An address of more than 150 characters needs modules too small to read at 2.5 cm.
+    const std::string long_page = "https://school.example/" + std::string(150, 'k') + ".html";
+    ASSERT_EQ(snapshot("--clock 1000 --web-address " + long_page + " --sheet " + too_long).status, 0);
+    EXPECT_EQ(decoded_code(too_long, 1), "");
+    EXPECT_NE(page_text(too_long, 1).find("te lang voor een QR-code"), std::string::npos);
+    for (const std::string* f : {&with, &without, &too_long}) std::remove(f->c_str());
+}
+
+TEST(ScenarioData, GivesARowPerExposureAsADutchSpreadsheetReadsIt) {
+    const std::string csv = temporary_file("exposures", ".csv"), answers = temporary_file("answers", ".pdf");
+    const std::string options = "--clock 1000 --keys enter,3*4,up*3";
+    ASSERT_EQ(snapshot(options + " --exposures 5 --data " + csv + " --answer-sheet " + answers).status, 0);
+    const std::vector<std::string> lines = lines_of(file_text(csv));
+    ASSERT_EQ(lines.size(), 10u) << "the header and 2 * 5 - 1 exposures";
+    EXPECT_EQ(lines[0], "\xEF\xBB\xBF" "opname;fase;tijd (fasen);x1 (eenheden);y1 (eenheden);x2 (eenheden);y2 (eenheden)\r");
+
+    const std::string state = snapshot(options + " --state").out;
+    const auto value = [&](const char* name) { return std::stof(state_value(state, name)); };
+    const auto read = [](std::string field) {
+        std::replace(field.begin(), field.end(), ',', '.');
+        return std::stof(field);
+    };
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::vector<std::string> fields;
+        std::istringstream in(lines[i].substr(0, lines[i].size() - 1));
+        for (std::string f; std::getline(in, f, ';');) fields.push_back(f);
+        ASSERT_EQ(fields.size(), 7u) << lines[i];
+        EXPECT_EQ(fields[0], std::to_string(i));
+        EXPECT_EQ(fields[1], i < 5 ? "nadering" : i == 5 ? "botsing" : "uit elkaar");
+        EXPECT_EQ(fields[2].find('.'), std::string::npos) << "decimal commas";
+        rows.push_back(fields);
+    }
+    // The first exposure stands at minus the velocities, the collision at the origin, the
+    // last at the velocities after it; a quarter phase between two exposures.
+    EXPECT_EQ(rows[0][2], "0");
+    EXPECT_EQ(rows[1][2], "0,25");
+    EXPECT_EQ(rows[8][2], "2");
+    EXPECT_EQ(read(rows[0][3]), -value("vx1"));
+    EXPECT_EQ(read(rows[0][5]), -value("vx2"));
+    EXPECT_EQ(read(rows[0][6]), -value("vy2"));
+    for (int field = 3; field <= 6; ++field) EXPECT_EQ(rows[4][static_cast<std::size_t>(field)], "0");
+    EXPECT_EQ(read(rows[8][3]), value("ux1"));
+    EXPECT_EQ(read(rows[8][6]), value("uy2"));
+
+    // The teacher's file of one scenario: its answers page, with the command.
+    ASSERT_EQ(pages_of(answers), 1);
+    EXPECT_EQ(command_on(page_text(answers, 1)), "kolmera --clock 1000.00 --keys 'enter,3*4,up*3'");
+    std::remove(csv.c_str());
+    std::remove(answers.c_str());
+}
+
+}  // namespace
+}  // namespace kolmera
