@@ -23,8 +23,8 @@ private:
 };
 
 // The frames in which the keys given at start are typed are not paced: a long --keys list
-// takes no visible time. They are bounded in time per refresh, so that even a list of a
-// million keys gives the build control back every few milliseconds.
+// takes little time. They are bounded in time each time round the live loop, so that even
+// a list of a million keys gives the build control back every few milliseconds.
 inline constexpr double start_key_seconds = 0.004;
 
 // Plays up to `frames` replay frames, stopping early when the program waits for the clock

@@ -20,9 +20,10 @@
 //
 // How often: about once per display refresh, even with no input: the intro screen waits
 // on the clock, and the replay plays the frames due at the real-time pace (at least 0.5 ms
-// each). The keys given at start are typed without that pace, up to `start_key_seconds`
-// (control/frame_pacing.h) each time round, so a long --keys list takes little time and
-// the picture and the keys stay alive meanwhile. Esc typed by the user is never held
+// each). The keys given at start are typed without that pace, for `start_key_seconds`
+// (control/frame_pacing.h) each time round, and while any are left `run()` goes round
+// again without waiting for the refresh: a list of a million keys takes a second or two,
+// and the picture and the keys stay alive meanwhile. Esc typed by the user is never held
 // behind them; the user's other keys wait until they are typed.
 //
 // A build's duties:
