@@ -49,6 +49,7 @@
 //   platform/palette.h           the 16 colours
 //   platform/pixel_conversion.h  palette indices into 32-bit pixels, a region at a time
 //   platform/font.h              the text cells' size in pixels
+//   platform/cell_reading.h      what a text cell holds, read from its pixels
 //   platform/key.h               the keys the program polls
 //   platform/key_queue.h         where a build pushes them
 //   platform/typed_character.h   typed characters as keys
