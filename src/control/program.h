@@ -50,6 +50,7 @@ public:
     // The pause it stands at; `wait` before it has started.
     Pause last_pause() const { return stack_.pause; }
     int exit_status() const { return routine_.result().value_or(0); }
+    // No key given at start is left to type: all typed, or an Esc of the user's cut them short.
     bool typed_all_start_keys() const { return next_start_key_ == start_keys_.size(); }
 
     const Framebuffer& framebuffer() const { return machine_.screen.framebuffer(); }
