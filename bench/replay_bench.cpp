@@ -19,7 +19,7 @@ void replay_frames(benchmark::State& state, const Drive& drive) {
     state.SetItemsProcessed(state.iterations());
     state.counters["pixels/frame"] = benchmark::Counter(
         static_cast<double>(fb.pixels_written - pixels_before) / state.iterations());
-    state.counters["v2"] = program->program().scenario().v2;
+    state.counters["v2"] = program->machine().scenario.v2;
 }
 
 const bool registered = [] {
