@@ -1,6 +1,7 @@
 // The replay cycle: phases, the collision moment, and where each key sends control.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <ostream>
 
@@ -116,11 +117,9 @@ TEST(ReplayCycle, EscEndsFromEitherPhaseAndFromTheIntro) {
         d.step();
         EXPECT_TRUE(d.program().ended()) << c.name;
         EXPECT_EQ(d.program().exit_status(), 0);
-        EXPECT_TRUE(d.machine().replay.ended);
     }
     for (const char* keys : {"esc", "enter,space,esc"}) {
-        const auto m = run_headless({"--keys", keys, "--state"});
-        EXPECT_TRUE(m->replay.ended) << keys;
+        EXPECT_TRUE(test::run_snapshot_tool({"--keys", keys, "--state"})->ended()) << keys;
     }
 }
 

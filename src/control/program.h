@@ -23,10 +23,10 @@
 //   (scenario_command and scenario_address of platform/scenario_options.h write them out),
 //   and `way_back_changes()`, which counts up whenever they change.
 //
-// Allocation: the program allocates when it is made, the frames of its routines the first
-// time each runs (kept for reuse afterwards), the panel's texts at every restart (8 small
-// strings) and, now and then at a restart that a key's change led to, room for the record
-// of keys; never in a frame, a phase, a resume or a clock wait.
+// Allocation: the program allocates when it is made, the intro's routine each time the
+// intro is shown, the panel's texts at every restart (8 small strings) and, now and then
+// at a restart that a key's change led to, room for the record of keys; never in a frame,
+// a phase, a resume or a clock wait.
 #pragma once
 
 #include <cstddef>
@@ -48,7 +48,7 @@ public:
     bool ended() const { return routine_.done(); }
     // The pause it stands at; `wait` before it has started.
     Pause last_pause() const { return stack_.pause; }
-    int exit_status() const { return routine_.result().value_or(0); }
+    int exit_status() const { return 0; }  // Esc is the only way out
 
     // The user's keys, on their way into the key queue.
     KeyQueue& typed_keys() { return typed_; }
@@ -81,7 +81,7 @@ private:
     std::size_t next_start_key_ = 0;
     bool at_a_pause_ = false;
     RoutineStack stack_;
-    Routine<int> routine_;
+    Routine<void> routine_;
 };
 
 }  // namespace kolmera
