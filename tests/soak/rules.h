@@ -1,6 +1,6 @@
 // What must hold of a running program, whatever keys and clock readings it was given: the
 // limits the keys keep, the values that never change after start-up, the momentum the
-// collision keeps, the length of a phase, and the most pixels each kind of pause can write.
+// collision keeps, the length of a phase, and the most pixels each kind of pause can draw.
 // Each check returns an empty string when it holds, or says what was found.
 #pragma once
 
@@ -38,7 +38,8 @@ std::string palette_fault(const Framebuffer& fb);
 // Frames of a phase with step dt: t runs from 0 by repeated addition while not above 1.
 long frames_in_a_phase(float dt);
 
-// The most pixels a pause can write, from what it draws. A circle of r pixels sets at most
+// The most pixels a pause can draw (change, or for a restart, which clears the screen
+// first, leave lit), from what it draws. A circle of r pixels sets at most
 // 8 (r + 2) pixels and a line at most one per screen column or row, whatever the distance
 // of either from the screen: only the visible part is visited.
 std::uint64_t most_pixels_of_a_frame(const Scenario& s);

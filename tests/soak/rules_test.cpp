@@ -96,13 +96,13 @@ TEST(SoakRules, PhasesHaveTheirFrames) {
     EXPECT_EQ(frames_in_a_phase(0.0002f + 16 * 0.00005f), 1001);
 }
 
-TEST(SoakRules, CatchAFrameThatWritesTooMuch) {
+TEST(SoakRules, CatchAFrameThatDrawsTooMuch) {
     Played played;
     played.play_to({Pause::frame});
     ASSERT_EQ(played.program.failure(), "");
-    played.program.machine().screen.framebuffer().pixels_written += 100000;
+    played.program.machine().screen.framebuffer().fill(7);
     played.play_to({Pause::frame});
-    EXPECT_NE(played.program.failure().find("pixels written"), std::string::npos);
+    EXPECT_NE(played.program.failure().find("pixels drawn"), std::string::npos);
 }
 
 }  // namespace
