@@ -59,10 +59,8 @@ std::string CheckedProgram::fault_at(Pause pause, std::uint64_t pixels) {
 
     if (pause == Pause::frame) return replay_fault(m.replay);
     if (pause == Pause::collision || pause == Pause::departed) {
-        const long expected = frames_in_a_phase(s.dt);
-        if (m.replay.frames_last_phase != expected)
-            return "a phase of " + std::to_string(m.replay.frames_last_phase) + " frames, " +
-                   std::to_string(expected) + " expected";
+        if (std::string fault = phase_fault(m.replay.frames_last_phase, s.dt); !fault.empty())
+            return fault;
     }
     if (pause == Pause::restarted) {
         if (!started_) {

@@ -35,8 +35,9 @@ std::string screen_fault(const Screen& screen);
 // Some pixel that is not a palette index (0 to 15).
 std::string palette_fault(const Framebuffer& fb);
 
-// Frames of a phase with step dt: t runs from 0 by repeated addition while not above 1.
-long frames_in_a_phase(float dt);
+// A phase that ran to its end with step dt: t runs from 0 to 1, about 1/dt + 1 frames
+// (rounding in the accumulated t moves the count by a few frames in 20000).
+std::string phase_fault(long frames, float dt);
 
 // The most pixels a pause can draw (change, or for a restart, which clears the screen
 // first, leave lit), from what it draws. A circle of r pixels sets at most
