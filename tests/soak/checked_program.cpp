@@ -61,6 +61,7 @@ std::string CheckedProgram::fault_at(Pause pause, std::uint64_t pixels) {
     if (pause == Pause::collision || pause == Pause::departed) {
         if (std::string fault = phase_fault(m.replay.frames_last_phase, s.dt); !fault.empty())
             return fault;
+        if (pause == Pause::departed) return departure_fault(s, m.replay);
     }
     if (pause == Pause::restarted) {
         if (!started_) {

@@ -122,6 +122,24 @@ std::string replay_fault(const Replay& r) {
     return {};
 }
 
+std::string departure_fault(const Scenario& s, const Replay& r) {
+    const double speed = 1.0 + std::fabs(s.vx2) + std::fabs(s.vy2);
+    const double m1 = s.m1, m2 = s.m2;
+    for (const auto& [v1, v2, x1, x2] : {std::tuple{double{s.vx1}, double{s.vx2}, double{r.x1}, double{r.x2}},
+                                         std::tuple{double{s.vy1}, double{s.vy2}, double{r.y1}, double{r.y2}}}) {
+        const double momentum = m1 * v1 + m2 * v2;
+        const double moved = m1 * x1 + m2 * x2;
+        if (!(std::fabs(moved - momentum) <= s.dt * std::fabs(momentum) + 1e-5 * (m1 + m2) * speed))
+            return said("the centre of mass moved %.9g, the momentum before is %.9g", moved, momentum);
+        const double apart = x1 - x2, expected = -double{s.e} * (v1 - v2);
+        const double mass_ratio = 1.0 + m2 / m1 + m1 / m2;
+        if (!(std::fabs(apart - expected) <= s.dt * std::fabs(expected) + 1e-5 * speed * mass_ratio))
+            return said("the particles moved %.9g apart, -e times %.9g expected (e = %.9g)", apart,
+                        v1 - v2, s.e);
+    }
+    return {};
+}
+
 std::string screen_fault(const Screen& screen) {
     if (screen.cursor_row() < 1 || screen.cursor_row() > Screen::rows ||
         screen.cursor_column() < 1 || screen.cursor_column() > Screen::columns + 1)

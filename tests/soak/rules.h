@@ -29,6 +29,11 @@ std::string scenario_fault(const Scenario& s, const StartValues& start);
 // After every frame: t within the phase, the centres finite.
 std::string replay_fault(const Replay& r);
 
+// At the end of a departure, from the centres its last frame drew (at a t within dt of 1):
+// the centre of mass has gone on with the momentum before the collision, and the particles
+// have moved apart along their line of approach at e times the speed they met with.
+std::string departure_fault(const Scenario& s, const Replay& r);
+
 // The screen's own state: cursor on the grid, a palette colour for text.
 std::string screen_fault(const Screen& screen);
 

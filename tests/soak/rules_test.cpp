@@ -105,6 +105,22 @@ TEST(SoakRules, PhasesHaveTheirFrames) {
     EXPECT_NE(phase_fault(2 * 5001, 0.0002f), "");
 }
 
+TEST(SoakRules, DepartureEndsWhereMomentumAndRestitutionPutTheParticles) {
+    for (int presses : {0, 10}) {  // elastic, and less so
+        Played played(Key('2'), presses);
+        played.play_to({Pause::departed});
+        ASSERT_EQ(played.program.failure(), "") << presses;
+        const Replay ended = played.program.machine().replay;
+        EXPECT_EQ(departure_fault(played.s(), ended), "");
+        Replay moved = ended;
+        moved.x1 = moved.x1 + 0.01f;
+        EXPECT_NE(departure_fault(played.s(), moved), "") << "particle 1 off its path";
+        Scenario wrong_e = played.s();
+        wrong_e.e = wrong_e.e - 0.1f;
+        EXPECT_NE(departure_fault(wrong_e, ended), "") << "another coefficient of restitution";
+    }
+}
+
 TEST(SoakRules, CatchAFrameThatDrawsTooMuch) {
     Played played;
     played.play_to({Pause::frame});
