@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "control/program_insides.h"
 #include "lesson/pass_pictures.h"
 #include "lesson/worksheet.h"
 #include "platform/cell_reading.h"
@@ -21,7 +22,8 @@ using namespace kolmera;
 
 namespace {
 
-void print_state(const Machine& m) {
+void print_state(const Program& program) {
+    const Machine& m = ProgramInsides::machine(program);
     const Scenario& s = m.scenario;
     const Replay& r = m.replay;
     const std::pair<const char*, float> values[] = {
@@ -33,7 +35,7 @@ void print_state(const Machine& m) {
         {"x2", r.x2},   {"y2", r.y2},
     };
     for (const auto& [name, value] : values) std::printf("%s %.9g\n", name, double{value});
-    std::printf("frames %ld\nended %d\n", r.frames_last_phase, r.ended ? 1 : 0);
+    std::printf("frames %ld\nended %d\n", r.frames_last_phase, program.ended() ? 1 : 0);
 }
 
 // The sheet written in full under its name, or no file at all.
@@ -80,9 +82,9 @@ int main(int argc, char** argv) {
     const Machine& machine = run.machine();
 
     const bool lesson = !options.sheet_file.empty() || !options.gif_file.empty();
-    if (lesson && (machine.replay.ended || options.stop == SnapshotOptions::Stop::intro)) {
+    if (lesson && (run.ended() || options.stop == SnapshotOptions::Stop::intro)) {
         std::fprintf(stderr, "kolmera-snapshot: %s\n",
-                     machine.replay.ended ? "the run ended with Esc: it reaches no scenario for --sheet or --gif"
+                     run.ended() ? "the run ended with Esc: it reaches no scenario for --sheet or --gif"
                                           : "the run stays on the intro: it reaches no scenario for --sheet");
         return 2;
     }
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (options.state) print_state(machine);
+    if (options.state) print_state(run.program());
     if (options.text) std::fputs(screen_text(machine.screen.framebuffer()).c_str(), stdout);
     if (!options.gif_file.empty()) {
         if (!write_pass_gif(run, options.gif_file, error)) {
