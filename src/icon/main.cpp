@@ -1,8 +1,8 @@
 // kolmera-icon: draws the program's icon, a PNG of any size or a scalable SVG, at build time.
 //
-// Two particles in their screen colours on the screen's black, each with its path to the
-// point where they collide. Strokes and particles never get thinner than a few pixels, so
-// at 16 and 24 pixels both particles and both paths still show.
+// Two particles in their screen colours on the screen's black, each with its path in to the
+// point where they collide and out again. Strokes and particles never get thinner than a few
+// pixels, so at 16 and 24 pixels both particles and both paths still show.
 #include <cairo-svg.h>
 #include <cairo.h>
 
@@ -76,6 +76,13 @@ void draw_icon(cairo_t* cr, double side) {
     }
 }
 
+int reported(cairo_status_t status, const char* path) {
+    if (status == CAIRO_STATUS_SUCCESS) return 0;
+    std::fprintf(stderr, "kolmera-icon: cannot write %s: %s\n", path,
+                 cairo_status_to_string(status));
+    return 1;
+}
+
 int write_png(int size, const char* path) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(surface);
@@ -83,12 +90,7 @@ int write_png(int size, const char* path) {
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(surface, path);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "kolmera-icon: cannot write %s: %s\n", path,
-                     cairo_status_to_string(status));
-        return 1;
-    }
-    return 0;
+    return reported(status, path);
 }
 
 int write_svg(const char* path) {
@@ -100,12 +102,7 @@ int write_svg(const char* path) {
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "kolmera-icon: cannot write %s: %s\n", path,
-                     cairo_status_to_string(status));
-        return 1;
-    }
-    return 0;
+    return reported(status, path);
 }
 
 }  // namespace
