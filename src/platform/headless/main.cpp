@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         }
     }
     if (options.state) print_state(machine);
-    if (options.text) std::fputs(screen_text(machine.screen.framebuffer()).c_str(), stdout);
+    if (options.text) std::fputs(screen_text(machine.screen).c_str(), stdout);
     if (!options.gif_file.empty()) {
         GifPass pass;
         if (!write_pass_gif(run, options.gif_file, pass, error)) {
