@@ -21,6 +21,7 @@
 #include "platform/random_source.h"
 #include "platform/scenario_options.h"
 #include "platform/term/key_decoder.h"
+#include "platform/term/terminal_capabilities.h"
 #include "platform/term/terminal_picture.h"
 #include "platform/term/terminal_session.h"
 
@@ -65,8 +66,9 @@ std::string way_back_line(float first_reading, const Program& program) {
     return scenario_command("kolmera-term", first_reading, program.way_back()) + "\n";
 }
 
-int play_in_terminal(TerminalSession& session, Program& program, float first_reading) {
-    auto picture = std::make_unique<TerminalPicture>();
+int play_in_terminal(TerminalSession& session, const TerminalCapabilities& capabilities, Program& program,
+                     float first_reading) {
+    auto picture = std::make_unique<TerminalPicture>(capabilities);
     FramePacer pacer;
     KeyDecoder decoder;
     TerminalSize size = session.size();
@@ -92,7 +94,7 @@ int play_in_terminal(TerminalSession& session, Program& program, float first_rea
 
         now = monotonic_seconds();
         if (now >= next_update) {
-            if (!send(picture->update(program.framebuffer()))) return 1;
+            if (!send(picture->update(program.screen()))) return 1;
             next_update = now + seconds_per_update;
         }
         double until = next_update;
@@ -110,18 +112,20 @@ int run_in_terminal(const std::vector<std::string>& args, ProcessorCheck process
         std::fputs(processor_refusal, stdout);
         return 1;
     }
+    const auto capabilities = capabilities_here();
+    if (!capabilities) return 1;
     const float first_reading = options.scenario.clock.value_or(clock_now());
     FixedStartClock clock(first_reading);
     Lcg64Random random;
     const auto program = std::make_unique<Program>(clock, random, std::move(options.scenario.keys));
     int status = 1;
     {
-        TerminalSession session(input, output);
+        TerminalSession session(input, output, capabilities->alternate_screen);
         if (!session.started()) {
             std::fputs("kolmera-term: needs a terminal to run in\n", stderr);
             return 1;
         }
-        status = play_in_terminal(session, *program, first_reading);
+        status = play_in_terminal(session, *capabilities, *program, first_reading);
     }  // the terminal handed back
     std::fputs(way_back_line(first_reading, *program).c_str(), stderr);
     return status;
