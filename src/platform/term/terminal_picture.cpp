@@ -10,7 +10,7 @@ namespace kolmera {
 
 TerminalPicture::TerminalPicture(const TerminalCapabilities& capabilities)
     : capabilities_(capabilities), seen_(Framebuffer::width * Framebuffer::height) {
-    out_.reserve(32 * 1024);  // a full screen with a colour change in every cell fits
+    out_.reserve(80 * 1024);  // a full screen with a move and a 24-bit colour in every cell fits
 }
 
 void TerminalPicture::resize(int terminal_columns, int terminal_rows) {
