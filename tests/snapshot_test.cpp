@@ -49,6 +49,15 @@ TEST(Snapshot, TextIsTheDefaultAndFollowsTheState) {
     EXPECT_NE(both.out.find("ended 0\n" + rows[0]), std::string::npos);
 }
 
+// At the departure of this scenario a horizontal line of the picture runs along row 15, and
+// in two of its cells its pixels are exactly the font's "_": they are still graphics.
+TEST(Snapshot, TextReadsAsTextOnlyWhatWasPrinted) {
+    const auto rows = lines_of(snapshot("--second-build --clock 43200 --keys enter --at departure --text").out);
+    ASSERT_EQ(rows.size(), 30u);
+    EXPECT_EQ(rows[14].substr(39, 19), std::string(19, '?'));
+    for (const auto& row : rows) EXPECT_EQ(row.find('_'), std::string::npos) << row;
+}
+
 TEST(Snapshot, KeysStopsAndEsc) {
     EXPECT_EQ(state_value(snapshot("--clock 100 --keys 3*2,2 --at restart --state").out, "m2level"),
               "1.04999995");  // the first 3 ends the intro

@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
         }
     }
     if (options.state) print_state(run.program());
-    if (options.text) std::fputs(screen_text(machine.screen.framebuffer()).c_str(), stdout);
+    if (options.text) std::fputs(screen_text(machine.screen).c_str(), stdout);
     if (!options.gif_file.empty()) {
         if (!write_pass_gif(run, options.gif_file, error)) {
             std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
