@@ -20,10 +20,10 @@ long hundredths_at(long frames) {
 
 }  // namespace
 
-bool write_pass_gif(HeadlessProgram& run, const std::string& path, GifPass& pass, std::string& error) {
+bool write_pass_gif(HeadlessProgram& run, std::FILE* file, GifPass& pass, std::string& error) {
     const Framebuffer& screen = run.machine().screen.framebuffer();
     GifFile gif;
-    if (!gif.open(path, error)) return false;
+    if (!gif.open(file, error)) return false;
     gif.add_picture(screen, 0);
     long frames = 0;
     for (Pause pause = Pause::restarted; pause != Pause::departed;) {

@@ -3,6 +3,7 @@
 // every 20 ms of the desktop program's pace, so the pass lasts as long as on the desktop.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "platform/headless/headless_program.h"
@@ -14,8 +15,7 @@ struct GifPass {
     long pictures = 0;  // pictures stored
 };
 
-// Plays the pass and writes it to `path`; false, with `error` saying why, when the file
-// cannot be written (no partial file is left).
-bool write_pass_gif(HeadlessProgram& run, const std::string& path, GifPass& pass, std::string& error);
+// Plays the pass and writes it into `file`; false, with `error` saying why, when it cannot.
+bool write_pass_gif(HeadlessProgram& run, std::FILE* file, GifPass& pass, std::string& error);
 
 }  // namespace kolmera

@@ -6,7 +6,6 @@
 
 #include <cctype>
 
-#include "platform/headless/replacing_file.h"
 #include "platform/headless/worksheet_drawing.h"
 #include "platform/headless/worksheet_pages.h"
 
@@ -19,21 +18,19 @@ cairo_status_t write_to_file(void* file, const unsigned char* bytes, unsigned in
                                                                                   : CAIRO_STATUS_WRITE_ERROR;
 }
 
-bool is_svg(const std::string& path) {
-    std::string end = path.size() >= 4 ? path.substr(path.size() - 4) : "";
-    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return end == ".svg";
-}
-
 }  // namespace
 
-bool write_worksheet(const Worksheet& sheet, const std::string& path, std::string& error) {
-    ReplacingFile file;
-    if (!file.open(path, error)) return false;
+SheetFormat sheet_format(const std::string& path) {
+    std::string end = path.size() >= 4 ? path.substr(path.size() - 4) : "";
+    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".svg" ? SheetFormat::svg : SheetFormat::pdf;
+}
+
+bool write_worksheet(const Worksheet& sheet, SheetFormat format, std::FILE* file, std::string& error) {
     const double width = pt(page_width_mm), height = pt(page_height_mm);
-    const bool svg = is_svg(path);
-    cairo_surface_t* surface = svg ? cairo_svg_surface_create_for_stream(write_to_file, file.file(), width, height)
-                                   : cairo_pdf_surface_create_for_stream(write_to_file, file.file(), width, height);
+    const bool svg = format == SheetFormat::svg;
+    cairo_surface_t* surface = svg ? cairo_svg_surface_create_for_stream(write_to_file, file, width, height)
+                                   : cairo_pdf_surface_create_for_stream(write_to_file, file, width, height);
     if (svg) cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
     else cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Werkblad: botsing van twee deeltjes");
     cairo_t* cr = cairo_create(surface);
@@ -54,10 +51,10 @@ bool write_worksheet(const Worksheet& sheet, const std::string& path, std::strin
     cairo_debug_reset_static_data();
     FcFini();
     if (status != CAIRO_STATUS_SUCCESS) {
-        error = "cannot write " + path + ": " + cairo_status_to_string(status);
+        error = cairo_status_to_string(status);
         return false;
     }
-    return file.commit(error);
+    return true;
 }
 
 }  // namespace kolmera

@@ -7,6 +7,7 @@
 // .svg holds one page: page 1, or page 2 with `answers`. Every text is Dutch.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "model/scenario.h"
@@ -21,7 +22,12 @@ struct Worksheet {
     ScenarioAddress address;
 };
 
-// False, with `error` saying why, when the file cannot be written; no partial file is left.
-bool write_worksheet(const Worksheet& sheet, const std::string& path, std::string& error);
+enum class SheetFormat { pdf, svg };
+
+// By the name's ending: .svg (in any case) is SVG, anything else PDF.
+SheetFormat sheet_format(const std::string& path);
+
+// Writes the sheet into `file`; false, with `error` saying why, when it cannot be written.
+bool write_worksheet(const Worksheet& sheet, SheetFormat format, std::FILE* file, std::string& error);
 
 }  // namespace kolmera
