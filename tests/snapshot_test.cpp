@@ -126,9 +126,9 @@ TEST(Snapshot, EchoesControlCharactersAsEscapes) {
         {"--keys '\x1b]0;X\a'", 2, "kolmera-snapshot: unknown key name '\\e]0;X\\a'"},
         {"--at '\x1b[2J'", 2, "kolmera-snapshot: bad stop '\\e[2J': give intro, restart, collision, departure or a frame count"},
         {"'--\x1b[31m'", 2, "kolmera-snapshot: unknown option '--\\e[31m'"},
-        {"--clock 100 --png '/nonexistent-folder/\x1b]0;X\a.png'", 1, " /nonexistent-folder/\\e]0;X\\a.png"},
-        {"--clock 100 --gif '/nonexistent-folder/\r\n.gif'", 1, " /nonexistent-folder/\\r\\n.gif"},
-        {"--clock 100 --keys enter --sheet '/nonexistent-folder/\x9b.pdf'", 1, " /nonexistent-folder/\\x9b.pdf"},
+        {"--clock 100 --png '/nonexistent-folder/\x1b]0;X\a.png'", 1, "'/nonexistent-folder/\\e]0;X\\a.png"},
+        {"--clock 100 --gif '/nonexistent-folder/\r\n.gif'", 1, "'/nonexistent-folder/\\r\\n.gif"},
+        {"--clock 100 --keys enter --sheet '/nonexistent-folder/\x9b.pdf'", 1, "'/nonexistent-folder/\\x9b.pdf"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
