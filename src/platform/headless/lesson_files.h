@@ -11,8 +11,9 @@
 
 namespace kolmera {
 
-// --answer-sheet and --data for `sheet`; false, with `error`, when a file cannot be written.
-bool write_scenario_files(const Worksheet& sheet, const SnapshotOptions& options, std::string& error);
+// --answer-sheet and --data for `sheet`, where asked; false, after a line on stderr, when a
+// file cannot be written.
+bool write_scenario_files(const Worksheet& sheet, const SnapshotOptions& options);
 
 // The class set of --class from `start_clock`: the exit status, its error printed on stderr
 // (2 for a class list that is no use, 1 for a file that cannot be written).
