@@ -13,7 +13,7 @@ DEPS ?= build test
 TESTS ?= ON
 
 .PHONY: all deps configure build test run install deb clean web web-test-tools web-figures term term-figures
-.PHONY: sanitize-build soak fuzz bench sheet-picture screen-picture
+.PHONY: sanitize-build soak fuzz bench sheet-picture class-picture screen-picture
 
 all: build
 
@@ -77,6 +77,16 @@ sheet-picture: build
 	@build_sheet=$(BUILD)/worksheet-example.pdf; \
 	$(BUILD)/bin/kolmera-snapshot --clock 43200 --sheet $$build_sheet && \
 	pdftoppm -png -r 50 -f 1 -l 1 -singlefile $$build_sheet $(SHEET_PICTURE:.png=)
+
+# The README's picture of a class set's first students' page: a class of three named
+# students from 12:00, with the school's page and so a QR code on every page.
+CLASS_PICTURE = doc/class-set-page-1.png
+class-picture: build
+	@names=$(BUILD)/class-example-names.txt; class=$(BUILD)/class-example.pdf; \
+	printf 'Anna de Vries\nJan Janssens\nZoë Peeters\n' > $$names && \
+	$(BUILD)/bin/kolmera-snapshot --clock 43200 --class $$names --sheet $$class \
+	  --web-address https://school.example/natuurkunde/kolmera.html && \
+	pdftoppm -png -r 50 -f 1 -l 1 -singlefile $$class $(CLASS_PICTURE:.png=)
 
 # The README's picture of the program's screen: the scenario of 12:00 once its first
 # departure has played, with the panel and both parallelograms, as the snapshot tool draws it.
