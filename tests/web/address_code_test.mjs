@@ -4,20 +4,15 @@
 //   node address_code_test.mjs PAGE SNAPSHOT_TOOL
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
+import { skipUnlessPresent } from './test_prerequisites.mjs';
 
 const [pageFile, snapshotTool] = process.argv.slice(2);
-const missing = [[pageFile, 'the page (make web)'], [snapshotTool, 'the snapshot tool'],
-                 [new URL('node_modules/playwright-core', import.meta.url), 'playwright-core (npm ci)']]
-  .filter(([file]) => !file || !existsSync(file)).map(([, what]) => what);
-if (missing.length > 0) {
-  console.log(`skipped: missing ${missing.join(', ')}`);
-  process.exit(77);
-}
+skipUnlessPresent(pageFile, snapshotTool);
 const { canvasPixels, framesPerStep, launchBrowser, openPage } = await import('./page_driver.mjs');
 const { pictureDifference, snapshotPixels } = await import('./reference.mjs');
 

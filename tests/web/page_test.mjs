@@ -2,18 +2,12 @@
 // its canvas compared pixel for pixel with the snapshot tool's picture of the same run.
 //   node page_test.mjs PAGE SNAPSHOT_TOOL
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 import { after, afterEach, before, describe, test } from 'node:test';
+import { skipUnlessPresent } from './test_prerequisites.mjs';
 
 const [pageFile, snapshotTool] = process.argv.slice(2);
-const missing = [[pageFile, 'the page (make web)'], [snapshotTool, 'the snapshot tool'],
-                 [new URL('node_modules/playwright-core', import.meta.url), 'playwright-core (npm ci)']]
-  .filter(([file]) => !file || !existsSync(file)).map(([, what]) => what);
-if (missing.length > 0) {
-  console.log(`skipped: missing ${missing.join(', ')}`);
-  process.exit(77);
-}
+skipUnlessPresent(pageFile, snapshotTool);
 const { canvasPixels, framesPerStep, launchBrowser, openPage, pressKeys } =
   await import('./page_driver.mjs');
 const { clockReading, pictureDifference, snapshotPixels } = await import('./reference.mjs');
