@@ -30,12 +30,15 @@ export function launchBrowser() {
 }
 
 // A page opened at `seconds` since midnight, with what it asked for and complained of; its
-// address ends in `fragment` ('#clock=...'), and `touch` makes it a phone's, with a touch
-// screen for its primary pointer.
+// address ends in `fragment` ('#clock=...'), `touch` makes it a phone's, with a touch
+// screen for its primary pointer, of `deviceScaleFactor` device pixels a CSS pixel; `init`
+// runs in the page before its own script.
 export async function openPage(browser, pageFile, seconds, viewport = { width: 800, height: 600 },
-                               { fragment = '', touch = false } = {}) {
-  const context = await browser.newContext({ timezoneId: 'UTC', viewport, hasTouch: touch, isMobile: touch });
+                               { fragment = '', touch = false, deviceScaleFactor = 1, init } = {}) {
+  const context = await browser.newContext({ timezoneId: 'UTC', viewport, hasTouch: touch, isMobile: touch,
+                                             deviceScaleFactor });
   const page = await context.newPage();
+  if (init) await page.addInitScript(init);
   const url = pathToFileURL(pageFile).href;
   const requests = [];
   const problems = [];
