@@ -43,8 +43,8 @@ void Screen::print(std::string_view text) {
         if (cursor_column_ > columns) break;
         const Glyph& glyph = glyph_for(c);
         // The cell lies on the screen (row and column are held on the grid), so its rows
-        // are written straight into the pixels, eight at a time, and counted once: text is
-        // most of a restart's work.
+        // are written straight into the pixels, eight at a time: text is most of a
+        // restart's work.
         const int left = (cursor_column_ - 1) * glyph_width;
         std::uint8_t* row = &fb_.pixels[top * Framebuffer::width + left];
         for (int y = 0; y < glyph_height; ++y, row += Framebuffer::width) {
@@ -53,7 +53,6 @@ void Screen::print(std::string_view text) {
             pixels &= colour;  // the same in every byte, whatever the byte order
             std::memcpy(row, &pixels, glyph_width);
         }
-        fb_.pixels_written += glyph_width * glyph_height;
         ++cursor_column_;
     }
     fb_.changes.mark({(first_column - 1) * glyph_width, top, (cursor_column_ - 1) * glyph_width - 1,

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/term/terminal_picture.h"
@@ -177,6 +180,25 @@ TEST_P(EndingInTmux, LeavesTheTerminalAsItFoundIt) {
 
 INSTANTIATE_TEST_SUITE_P(Term, EndingInTmux, testing::ValuesIn(endings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TermInTmux, EscIsNotHeldBehindTheKeysGivenAtStart) {
+    TmuxSession tmux(80, 30, program + " --keys 'enter,up*300000' 2>way-back.txt\n"
+                             "echo \"status $?\" > status.txt\n"
+                             "exec sleep 3600\n");
+    ASSERT_TRUE(TmuxSession::eventually([&] { return tmux.pane_format("#{alternate_on}") == "1"; }));
+    tmux.send_keys({"Escape"});
+    using namespace std::chrono;
+    const auto give_up = steady_clock::now() + seconds(20);
+    while (!std::filesystem::exists(tmux.folder() / "status.txt") && steady_clock::now() < give_up)
+        std::this_thread::sleep_for(milliseconds(100));
+    ASSERT_TRUE(std::filesystem::exists(tmux.folder() / "status.txt")) << "still typing the keys given at start";
+    EXPECT_TRUE(TmuxSession::eventually([&] { return file_text(tmux.folder() / "status.txt") == "status 0\n"; }));
+    // The way back of the start keys typed so far: the scenario the screen showed.
+    const std::string line = file_text(tmux.folder() / "way-back.txt");
+    EXPECT_TRUE(std::regex_match(line, std::regex(R"(kolmera-term --clock 300\.00( --keys 'enter(,up(\*[0-9]+)?)?')?\n)")))
+        << line;
+    EXPECT_EQ(line.find("up*300000"), std::string::npos) << "the keys given at start all typed first";
+}
 
 TEST(TermInTmux, CtrlZHandsTheTerminalBackUntilTheShellLetsItGoOn) {
     TmuxSession tmux(80, 30, "PS1='$ ' exec bash --norc --noprofile -i\n");  // job control

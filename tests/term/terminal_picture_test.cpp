@@ -68,10 +68,10 @@ TEST_F(PictureTest, ASmallerTerminalAsksOnceForALargerWindowThenDrawsAllWhenResi
     EXPECT_EQ(all.rfind("\x1b[0m\x1b[2J\x1b[40m\x1b[1;1H\x1b[37mx", 0), 0u);
 }
 
-TEST_F(PictureTest, AForgottenTerminalIsDrawnAnew) {
+TEST_F(PictureTest, ATerminalTakenAgainIsDrawnAnew) {
     print_at(30, 80, "z", 10);
     picture->update(fb());
-    picture->forget();
+    picture->resize(80, 30);  // as after a hand-back: the same size, its contents unknown
     const std::string all = picture->update(fb());
     EXPECT_EQ(all.rfind("\x1b[0m\x1b[2J", 0), 0u);
     EXPECT_EQ(all.substr(all.size() - 6), "\x1b[92mz");

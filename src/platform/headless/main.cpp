@@ -5,20 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "control/program_insides.h"
+#include "lesson/pass_pictures.h"
+#include "lesson/worksheet.h"
 #include "platform/cell_reading.h"
-#include "platform/headless/gif_pass.h"
+#include "platform/headless/gif_file.h"
 #include "platform/headless/png_file.h"
+#include "platform/headless/replacing_file.h"
 #include "platform/headless/snapshot_options.h"
 #include "platform/headless/snapshot_run.h"
-#include "platform/headless/worksheet.h"
 #include "platform/local_time.h"
+#include "platform/printable_text.h"
 #include "platform/program_options.h"
 
 using namespace kolmera;
 
 namespace {
 
-void print_state(const Machine& m) {
+void print_state(const Program& program) {
+    const Machine& m = ProgramInsides::machine(program);
     const Scenario& s = m.scenario;
     const Replay& r = m.replay;
     const std::pair<const char*, float> values[] = {
@@ -30,7 +35,28 @@ void print_state(const Machine& m) {
         {"x2", r.x2},   {"y2", r.y2},
     };
     for (const auto& [name, value] : values) std::printf("%s %.9g\n", name, double{value});
-    std::printf("frames %ld\nended %d\n", r.frames_last_phase, r.ended ? 1 : 0);
+    std::printf("frames %ld\nended %d\n", r.frames_last_phase, program.ended() ? 1 : 0);
+}
+
+// The sheet written in full under its name, or no file at all.
+bool write_sheet_file(const Worksheet& sheet, const std::string& path, std::string& error) {
+    ReplacingFile file;
+    if (!file.open(path, error)) return false;
+    if (!write_worksheet(sheet, worksheet_format(path), file.file(), error)) {
+        error = "cannot write " + printable_text(path) + ": " + error;
+        return false;
+    }
+    return file.commit(error);
+}
+
+// The pass from the run's restart stop as a looping GIF.
+bool write_pass_gif(HeadlessProgram& run, const std::string& path, std::string& error) {
+    GifFile gif;
+    if (!gif.open(path, error)) return false;
+    const PassLength pass =
+        take_pass_pictures(run.machine().screen.framebuffer(), [&run] { return run.step(); },
+                           [&gif](const Framebuffer& screen, long hundredths) { gif.add_picture(screen, hundredths); });
+    return gif.finish(pass.end_hundredths, error);
 }
 
 }  // namespace
@@ -56,9 +82,9 @@ int main(int argc, char** argv) {
     const Machine& machine = run.machine();
 
     const bool lesson = !options.sheet_file.empty() || !options.gif_file.empty();
-    if (lesson && (machine.replay.ended || options.stop == SnapshotOptions::Stop::intro)) {
+    if (lesson && (run.ended() || options.stop == SnapshotOptions::Stop::intro)) {
         std::fprintf(stderr, "kolmera-snapshot: %s\n",
-                     machine.replay.ended ? "the run ended with Esc: it reaches no scenario for --sheet or --gif"
+                     run.ended() ? "the run ended with Esc: it reaches no scenario for --sheet or --gif"
                                           : "the run stays on the intro: it reaches no scenario for --sheet");
         return 2;
     }
@@ -69,17 +95,17 @@ int main(int argc, char** argv) {
     }
     if (!options.sheet_file.empty()) {
         const Worksheet sheet{machine.scenario, options.exposures, options.answers,
-                              scenario_address(options, start_clock, run.program().way_back())};
-        if (!write_worksheet(sheet, options.sheet_file, error)) {
+                              worksheet_address(options.second_build, options.web_address, start_clock,
+                                                run.program().way_back())};
+        if (!write_sheet_file(sheet, options.sheet_file, error)) {
             std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
             return 1;
         }
     }
-    if (options.state) print_state(machine);
+    if (options.state) print_state(run.program());
     if (options.text) std::fputs(screen_text(machine.screen.framebuffer()).c_str(), stdout);
     if (!options.gif_file.empty()) {
-        GifPass pass;
-        if (!write_pass_gif(run, options.gif_file, pass, error)) {
+        if (!write_pass_gif(run, options.gif_file, error)) {
             std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
             return 1;
         }

@@ -24,11 +24,9 @@ public:
 
     TerminalPicture();
 
-    // The terminal's size in cells. The next update draws everything anew.
+    // The terminal's size in cells, also when its contents are unknown (it was handed back
+    // for a while). The next update draws everything anew.
     void resize(int terminal_columns, int terminal_rows);
-    // The terminal's contents are unknown (it was handed back for a while): the next
-    // update draws everything anew.
-    void forget() { anew_ = true; }
     bool too_small() const { return terminal_columns_ < columns || terminal_rows_ < rows; }
 
     // The bytes that make the terminal show `fb`, to be written in one go; empty when the

@@ -1,8 +1,8 @@
-// The second build in a terminal, from start to end: the processor check, then the program
-// over the terminal until Esc. Each pass of the loop reads the keys that arrived, plays the
-// replay frames due (0.5 ms each at the least), sends what changed on the screen at most 30
-// times a second, and sleeps in poll() until a key or the next update is due. After the
-// terminal is handed back it prints on stderr the command that opens the scenario again.
+// The second build in a terminal, from start to end: the processor check, then the live
+// loop (control/live_run.h) over the terminal until Esc. The terminal's own part reads the
+// keys that arrived, sends what changed on the screen at most 30 times a second, and sleeps
+// in poll() until a key or the next refresh. After the terminal is handed back it prints on
+// stderr the command that opens the scenario again.
 #pragma once
 
 #include <string>

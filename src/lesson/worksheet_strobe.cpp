@@ -1,4 +1,4 @@
-#include "platform/headless/worksheet_strobe.h"
+#include "lesson/worksheet_strobe.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,8 @@
-#include "platform/headless/gif_pass.h"
+#include "lesson/pass_pictures.h"
 
 #include <cmath>
 
 #include "control/frame_pacing.h"
-#include "platform/headless/gif_file.h"
 
 namespace kolmera {
 
@@ -20,20 +19,14 @@ long hundredths_at(long frames) {
 
 }  // namespace
 
-bool write_pass_gif(HeadlessProgram& run, const std::string& path, GifPass& pass, std::string& error) {
-    const Framebuffer& screen = run.machine().screen.framebuffer();
-    GifFile gif;
-    if (!gif.open(path, error)) return false;
-    gif.add_picture(screen, 0);
+PassLength take_pass_pictures(const Framebuffer& screen, const StepToPause& step, const TakePicture& take) {
+    take(screen, 0);
     long frames = 0;
     for (Pause pause = Pause::restarted; pause != Pause::departed;) {
-        pause = run.step();
-        if (pause == Pause::frame && ++frames % frames_per_picture == 0)
-            gif.add_picture(screen, hundredths_at(frames));
+        pause = step();
+        if (pause == Pause::frame && ++frames % frames_per_picture == 0) take(screen, hundredths_at(frames));
     }
-    const bool ok = gif.finish(hundredths_at(frames), error);
-    pass = {frames, gif.pictures_written()};
-    return ok;
+    return {frames, hundredths_at(frames)};
 }
 
 }  // namespace kolmera

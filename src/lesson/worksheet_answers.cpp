@@ -1,4 +1,4 @@
-#include "platform/headless/worksheet_answers.h"
+#include "lesson/worksheet_answers.h"
 
 #include <cmath>
 

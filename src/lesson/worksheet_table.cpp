@@ -1,4 +1,4 @@
-#include "platform/headless/worksheet_table.h"
+#include "lesson/worksheet_table.h"
 
 namespace kolmera {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "platform/headless/worksheet_drawing.h"
+#include "lesson/worksheet_drawing.h"
 
 namespace kolmera {
 

@@ -8,8 +8,8 @@
 
 #include <cairo.h>
 
+#include "lesson/worksheet_drawing.h"
 #include "model/scenario.h"
-#include "platform/headless/worksheet_drawing.h"
 
 namespace kolmera {
 

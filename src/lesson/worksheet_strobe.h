@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "lesson/worksheet_drawing.h"
 #include "model/scenario.h"
-#include "platform/headless/worksheet_drawing.h"
 
 namespace kolmera {
 

@@ -1,13 +1,13 @@
-#include "platform/headless/worksheet_pages.h"
+#include "lesson/worksheet_pages.h"
 
 #include <cstdio>
 
 #include "display/number_format.h"
-#include "platform/headless/worksheet_answers.h"
-#include "platform/headless/worksheet_drawing.h"
-#include "platform/headless/worksheet_parallelograms.h"
-#include "platform/headless/worksheet_strobe.h"
-#include "platform/headless/worksheet_table.h"
+#include "lesson/worksheet_answers.h"
+#include "lesson/worksheet_drawing.h"
+#include "lesson/worksheet_parallelograms.h"
+#include "lesson/worksheet_strobe.h"
+#include "lesson/worksheet_table.h"
 
 namespace kolmera {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/worksheet_parallelograms.h"
+#include "lesson/worksheet_parallelograms.h"
 
 #include <algorithm>
 #include <initializer_list>

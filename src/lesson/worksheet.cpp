@@ -1,4 +1,4 @@
-#include "platform/headless/worksheet.h"
+#include "lesson/worksheet.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
@@ -6,10 +6,8 @@
 
 #include <cctype>
 
-#include "platform/headless/replacing_file.h"
-#include "platform/headless/worksheet_drawing.h"
-#include "platform/headless/worksheet_pages.h"
-#include "platform/printable_text.h"
+#include "lesson/worksheet_drawing.h"
+#include "lesson/worksheet_pages.h"
 
 namespace kolmera {
 
@@ -20,21 +18,19 @@ cairo_status_t write_to_file(void* file, const unsigned char* bytes, unsigned in
                                                                                   : CAIRO_STATUS_WRITE_ERROR;
 }
 
-bool is_svg(const std::string& path) {
-    std::string end = path.size() >= 4 ? path.substr(path.size() - 4) : "";
-    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return end == ".svg";
-}
-
 }  // namespace
 
-bool write_worksheet(const Worksheet& sheet, const std::string& path, std::string& error) {
-    ReplacingFile file;
-    if (!file.open(path, error)) return false;
+WorksheetFormat worksheet_format(const std::string& file_name) {
+    std::string end = file_name.size() >= 4 ? file_name.substr(file_name.size() - 4) : "";
+    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".svg" ? WorksheetFormat::svg : WorksheetFormat::pdf;
+}
+
+bool write_worksheet(const Worksheet& sheet, WorksheetFormat format, std::FILE* file, std::string& error) {
     const double width = pt(page_width_mm), height = pt(page_height_mm);
-    const bool svg = is_svg(path);
-    cairo_surface_t* surface = svg ? cairo_svg_surface_create_for_stream(write_to_file, file.file(), width, height)
-                                   : cairo_pdf_surface_create_for_stream(write_to_file, file.file(), width, height);
+    const bool svg = format == WorksheetFormat::svg;
+    cairo_surface_t* surface = svg ? cairo_svg_surface_create_for_stream(write_to_file, file, width, height)
+                                   : cairo_pdf_surface_create_for_stream(write_to_file, file, width, height);
     if (svg) cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
     else cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Werkblad: botsing van twee deeltjes");
     cairo_t* cr = cairo_create(surface);
@@ -55,10 +51,10 @@ bool write_worksheet(const Worksheet& sheet, const std::string& path, std::strin
     cairo_debug_reset_static_data();
     FcFini();
     if (status != CAIRO_STATUS_SUCCESS) {
-        error = "cannot write " + printable_text(path) + ": " + cairo_status_to_string(status);
+        error = cairo_status_to_string(status);
         return false;
     }
-    return file.commit(error);
+    return true;
 }
 
 }  // namespace kolmera

@@ -3,14 +3,15 @@
 // exposures, tables to fill in and room for the momentum parallelograms, with the command
 // and the web address that open the scenario at home. Page 2, only with `answers`: the
 // tables filled in with the panel's number templates, the totals, the kinetic energy, the
-// coefficient of restitution and the parallelograms to scale. A .pdf holds the pages; an
-// .svg holds one page: page 1, or page 2 with `answers`. Every text is Dutch.
+// coefficient of restitution and the parallelograms to scale. A PDF holds the pages; an
+// SVG holds one page: page 1, or page 2 with `answers`. Every text is Dutch.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
+#include "lesson/worksheet_address.h"
 #include "model/scenario.h"
-#include "platform/headless/worksheet_address.h"
 
 namespace kolmera {
 
@@ -21,7 +22,13 @@ struct Worksheet {
     ScenarioAddress address;
 };
 
-// False, with `error` saying why, when the file cannot be written; no partial file is left.
-bool write_worksheet(const Worksheet& sheet, const std::string& path, std::string& error);
+enum class WorksheetFormat { pdf, svg };
+
+// The format a file name asks for: SVG for a name ending in ".svg" (any case), else PDF.
+WorksheetFormat worksheet_format(const std::string& file_name);
+
+// Writes the sheet to the open `file`; false, with `error` saying why (cairo's words), when
+// it could not be written. The caller opens the file and keeps or removes it.
+bool write_worksheet(const Worksheet& sheet, WorksheetFormat format, std::FILE* file, std::string& error);
 
 }  // namespace kolmera

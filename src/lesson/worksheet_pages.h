@@ -3,7 +3,7 @@
 
 #include <cairo.h>
 
-#include "platform/headless/worksheet.h"
+#include "lesson/worksheet.h"
 
 namespace kolmera {
 

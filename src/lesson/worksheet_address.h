@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/snapshot_options.h"
+#include "platform/key.h"
 
 namespace kolmera {
 
@@ -16,8 +16,10 @@ struct ScenarioAddress {
                               // the second build, whose random sequence the page does not have
 };
 
-// `way_back` as the run's program gives it (Program::way_back).
-ScenarioAddress scenario_address(const SnapshotOptions& options, float start_clock,
-                                 const std::vector<Key>& way_back);
+// The address of a run of the first build (the desktop program and the page) or of the
+// second (the terminal build), started at `start_clock`; `way_back` as the run's program
+// gives it (Program::way_back). `page` is the page's web address; empty: "kolmera.html".
+ScenarioAddress worksheet_address(bool second_build, const std::string& page, float start_clock,
+                                  const std::vector<Key>& way_back);
 
 }  // namespace kolmera

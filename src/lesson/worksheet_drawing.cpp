@@ -1,4 +1,4 @@
-#include "platform/headless/worksheet_drawing.h"
+#include "lesson/worksheet_drawing.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,0 +1,29 @@
+// One pass of the replay as an animation for slides: from where the program stands (the
+// restart stop) through the approach, the collision and the departure, one picture for
+// every 20 ms of the desktop program's pace, so the pass lasts as long as on the desktop.
+// The pictures are the screen's palette indices, each with the moment it appears in
+// hundredths of a second from the start; the caller stores them (a GIF, for instance).
+#pragma once
+
+#include <functional>
+
+#include "control/routine.h"
+#include "platform/framebuffer.h"
+
+namespace kolmera {
+
+// Runs the program to its next pause.
+using StepToPause = std::function<Pause()>;
+// Takes the screen as it stands, shown from `hundredths` on.
+using TakePicture = std::function<void(const Framebuffer& screen, long hundredths)>;
+
+struct PassLength {
+    long frames = 0;          // replay frames in the pass
+    long end_hundredths = 0;  // the moment the pass ends: the last picture is shown until then
+};
+
+// Steps the program whose screen is `screen` through the pass, handing `take` the first
+// picture at 0 and one after every 20 ms of frames.
+PassLength take_pass_pictures(const Framebuffer& screen, const StepToPause& step, const TakePicture& take);
+
+}  // namespace kolmera
