@@ -1,4 +1,4 @@
-// Opens kolmera.html from disk in Debian's chromium, headless, with the page's clock under
+// Opens kolmera.html from disk (or from a server, given its address) in Debian's chromium, headless, with the page's clock under
 // the test's control: it stands still until the test moves it. Each move of a second or
 // more runs exactly one animation frame, in which the page plays the most replay frames it
 // catches up after a pause (50 ms at 0.5 ms a frame: 100 frames).
@@ -39,7 +39,7 @@ export async function openPage(browser, pageFile, seconds, viewport = { width: 8
                                              deviceScaleFactor });
   const page = await context.newPage();
   if (init) await page.addInitScript(init);
-  const url = pathToFileURL(pageFile).href;
+  const url = /^https?:/.test(pageFile) ? pageFile : pathToFileURL(pageFile).href;
   const requests = [];
   const problems = [];
   context.on('request', request => requests.push(request.url()));
