@@ -53,6 +53,7 @@ public:
     // No key given at start is left to type: all typed, or an Esc of the user's cut them short.
     bool typed_all_start_keys() const { return next_start_key_ == start_keys_.size(); }
 
+    const Screen& screen() const { return machine_.screen; }
     const Framebuffer& framebuffer() const { return machine_.screen.framebuffer(); }
     // Where the framebuffer changed since the last call.
     ChangedRegions take_changes() { return machine_.screen.framebuffer().take_changes(); }
