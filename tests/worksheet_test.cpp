@@ -159,11 +159,17 @@ TEST_P(Sheet, SvgIsXmlAndItsCirclesStandWhereTheVelocitiesPutThem) {
         // The exposures drawn: all, or those the note names.
         std::vector<int> numbers;
         std::smatch note;
-        const std::string named = "Deeltje " + std::to_string(particle + 1) + ": alleen opname ([0-9, en]+) (zijn|is) getekend";
+        const std::string named = "Deeltje " + std::to_string(particle + 1) + ": alleen opname ([0-9, ent/m]+) (zijn|is) getekend";
         const bool thinned = std::regex_search(students, note, std::regex(named));
         if (thinned) {
-            std::istringstream list(std::regex_replace(note[1].str(), std::regex("[^0-9]+"), " "));
-            for (int k; list >> k;) numbers.push_back(k);
+            // "1 t/m 4, 7 en 10": runs and single numbers.
+            std::istringstream list(std::regex_replace(std::regex_replace(note[1].str(), std::regex(" t/m "), "-"),
+                                                       std::regex("[^0-9-]+"), " "));
+            for (std::string item; list >> item;) {
+                const std::size_t dash = item.find('-');
+                const int from = std::stoi(item), to = dash == std::string::npos ? from : std::stoi(item.substr(dash + 1));
+                for (int k = from; k <= to; ++k) numbers.push_back(k);
+            }
         } else {
             for (int k = 1; k <= 2 * n - 1; ++k) numbers.push_back(k);
         }
@@ -228,6 +234,72 @@ TEST_P(Sheet, SvgIsXmlAndItsCirclesStandWhereTheVelocitiesPutThem) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, Sheet, testing::ValuesIn(sheet_cases),
                          [](const testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
+
+// The answers beyond the panel's values are written as a person writes them: the shortest
+// form of the float, a leading zero, no negative zero; totals equal as floats print alike.
+TEST(SheetAnswers, TotalsAndEnergiesReadBackAsTheirFloats) {
+    for (const char* options : {"--clock 1000", "--clock 43200 --keys enter,3*48", "--clock 40000 --keys enter,2*20,+",
+                                "--clock 1000 --keys enter,right*100,3*30"}) {
+        const std::string pdf = temporary_file("answers", ".pdf");
+        ASSERT_EQ(snapshot(std::string(options) + " --answers --sheet " + pdf).status, 0) << options;
+        const std::string text = pdf_text(pdf, 2);
+        std::remove(pdf.c_str());
+        const std::string state = snapshot(std::string(options) + " --state").out;
+        auto value = [&](const char* name) { return std::strtof(state_value(state, name).c_str(), nullptr); };
+        const std::string number = R"((-?[0-9]+(?:\.[0-9]+)?(?:e[+-][0-9]+)?))";
+        std::smatch m;
+        std::smatch after;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex("Totale impuls vóór: \\(px, py\\) = \\(" + number + ", " + number + "\\)")))
+            << text;
+        ASSERT_TRUE(std::regex_search(text, after, std::regex("na: \\(px, py\\) = \\(" + number + ", " + number + "\\)")))
+            << text;
+        auto read = [](const std::smatch& found, int i) { return std::strtof(found[i].str().c_str(), nullptr); };
+        EXPECT_EQ(read(m, 1), value("px")) << options;
+        EXPECT_EQ(read(m, 2), value("py")) << options;
+        // Momentum after, summed in single precision from the velocities after.
+        const float m1 = value("m1"), m2 = value("m2");
+        const float px_after = m1 * value("ux1") + m2 * value("ux2"), py_after = m1 * value("uy1") + m2 * value("uy2");
+        EXPECT_EQ(read(after, 1), px_after) << options;
+        EXPECT_EQ(read(after, 2), py_after) << options;
+        if (px_after == value("px")) EXPECT_EQ(m[1].str(), after[1].str()) << "equal floats print alike";
+        ASSERT_TRUE(std::regex_search(text, m, std::regex("\\(vóór − na\\) / vóór = " + number))) << text;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex("vóór: ½·m1·v1² \\+ ½·m2·v2² = " + number))) << text;
+        const double energy = 0.5 * m1 * (double(value("vx1")) * value("vx1") + double(value("vy1")) * value("vy1")) +
+                              0.5 * m2 * (double(value("vx2")) * value("vx2") + double(value("vy2")) * value("vy2"));
+        EXPECT_NEAR(std::strtod(m[1].str().c_str(), nullptr), energy, 1e-6 * energy) << options;
+        // No "-.5", no ".5", no "-0" standing alone, but in the panel's own fields (the
+        // given line repeats the panel's restitution field).
+        const std::string written = std::regex_replace(text, std::regex(R"(kolmerascoeff\. : \S+)"), "");
+        EXPECT_FALSE(std::regex_search(written, std::regex(R"((^|[^0-9])-?\.[0-9])"))) << written;
+        EXPECT_FALSE(std::regex_search(written, std::regex(R"(-0([^.0-9e]|$))"))) << written;
+    }
+}
+
+// A way back too long for one line at 8 pt goes on over a second, and no text of the page
+// outside the strobe picture is smaller than 8 pt.
+TEST(SheetFooter, ALongWayBackWrapsRatherThanShrinking) {
+    std::string keys = "enter";
+    for (int i = 0; i < 30; ++i) keys += i % 2 ? ",up,3" : ",left,1";
+    const std::string pdf = temporary_file("long", ".pdf");
+    ASSERT_EQ(snapshot("--clock 1000 --keys " + keys + " --sheet " + pdf).status, 0);
+    const std::string words = run_command("pdftotext -bbox -f 1 -l 1 " + pdf + " -").out;
+    static const std::regex word(R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
+    const double picture_top = 57.0 * 72 / 25.4, picture_bottom = 147.0 * 72 / 25.4;
+    int words_read = 0;
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator(); ++it) {
+        const double top = std::stod((*it)[1]), bottom = std::stod((*it)[2]);
+        if (top > picture_top && bottom < picture_bottom) continue;
+        ++words_read;
+        // DejaVu Sans's words stand 1.07 times their size high in pdftotext's boxes.
+        EXPECT_GE((bottom - top) / 1.07, 8.0 - 0.05) << (*it)[3];
+    }
+    EXPECT_GT(words_read, 100);
+    const std::string command = "kolmera --clock 1000.00 --keys '" + keys + "'";
+    const std::string page = pdf_text(pdf, 1);
+    EXPECT_EQ(page.find(command), std::string::npos) << "on one line";
+    EXPECT_NE(std::regex_replace(page, std::regex("\n *"), "").find(command), std::string::npos) << page;
+    std::remove(pdf.c_str());
+}
 
 TEST(SheetOptions, BadValuesExitTwoNamingThem) {
     const struct {
