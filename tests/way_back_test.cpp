@@ -30,16 +30,17 @@ void take_all_keys(HeadlessProgram& run) {
 
 TEST(StartKeys, AreTypedBeforeAnyKeyOfTheUsers) {
     HeadlessProgram run(noon, false, {keys::enter, Key('3'), Key('3')});
-    run.program().typed_keys().push(Key('1'));
-    run.program().typed_keys().push(Key('1'));
+    run.program().type(Key('1'));
+    run.program().type(Key('1'));
+    const KeyQueue& waiting = ProgramInsides::waiting_keys(run.program());
     // They wait until the last start key is in the queue, then follow it.
     while (!run.program().typed_all_start_keys()) {
-        EXPECT_EQ(run.program().typed_keys().size(), 2) << "a key of the user's taken early";
+        EXPECT_EQ(waiting.size(), 2) << "a key of the user's taken early";
         run.step();
     }
     EXPECT_EQ(run.keys().size(), 3);
     take_all_keys(run);
-    EXPECT_TRUE(run.program().typed_keys().empty());
+    EXPECT_TRUE(waiting.empty());
     // 3, 3, 1, 1 leave the mass where it started.
     EXPECT_EQ(run.machine().scenario.m2level, run_headless({"--keys", "enter", "--at", "restart"})->scenario.m2level);
     EXPECT_EQ(run.program().way_back().size(), 5u);

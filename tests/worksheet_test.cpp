@@ -261,7 +261,9 @@ TEST(SheetAnswers, TotalsAndEnergiesReadBackAsTheirFloats) {
         const float px_after = m1 * value("ux1") + m2 * value("ux2"), py_after = m1 * value("uy1") + m2 * value("uy2");
         EXPECT_EQ(read(after, 1), px_after) << options;
         EXPECT_EQ(read(after, 2), py_after) << options;
-        if (px_after == value("px")) EXPECT_EQ(m[1].str(), after[1].str()) << "equal floats print alike";
+        if (px_after == value("px")) {
+            EXPECT_EQ(m[1].str(), after[1].str()) << "equal floats print alike";
+        }
         ASSERT_TRUE(std::regex_search(text, m, std::regex("\\(vóór − na\\) / vóór = " + number))) << text;
         ASSERT_TRUE(std::regex_search(text, m, std::regex("vóór: ½·m1·v1² \\+ ½·m2·v2² = " + number))) << text;
         const double energy = 0.5 * m1 * (double(value("vx1")) * value("vx1") + double(value("vy1")) * value("vy1")) +
@@ -329,7 +331,7 @@ TEST(SheetOptions, BadValuesExitTwoNamingThem) {
 }
 
 TEST(SheetOptions, AFileThatCannotBeWrittenExitsOneAndLeavesNothing) {
-    // A folder that does not exist, and a name taken by a folder: the rename must fail.
+    // A folder that does not exist, and a name taken by a folder.
     const std::string folder = temporary_file("taken", "");
     ASSERT_EQ(run_command("mkdir -p " + folder + "/sheet.pdf " + folder + "/sheet.svg " + folder + "/pass.gif").status, 0);
     for (const std::string& output : {std::string("--sheet /nonexistent-folder/a.pdf"), std::string("--gif /nonexistent-folder/a.gif"),
@@ -338,7 +340,7 @@ TEST(SheetOptions, AFileThatCannotBeWrittenExitsOneAndLeavesNothing) {
         const Result r = snapshot("--clock 100 " + output);
         EXPECT_EQ(r.status, 1) << output;
         const std::string path = output.substr(output.find(' ') + 1);
-        EXPECT_NE(r.err.find("cannot write " + path), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("cannot write '" + path + "'"), std::string::npos) << r.err;
         EXPECT_EQ(lines_of(r.err).size(), 1u) << r.err;
     }
     EXPECT_EQ(run_command("ls -A " + folder).out, "pass.gif\nsheet.pdf\nsheet.svg\n") << "no partial file left";

@@ -19,17 +19,19 @@ long FramePacer::frames_due(double now) {
     return static_cast<long>(due);
 }
 
-long play_frames(Program& program, long frames) {
-    long played = 0, typing = 0;
-    while (!program.ended()) {
-        const bool start_keys_left = !program.typed_all_start_keys() && typing < most_start_key_frames;
+long play_frames(Program& program, long frames, double typing_until, double (*now)()) {
+    // A clock read costs more than a pause of a key bound to nothing: read it now and then.
+    constexpr int pauses_between_readings = 32;
+    long played = 0;
+    bool typing_time_left = true;
+    for (int pauses = 0; !program.ended(); ++pauses) {
+        if (typing_time_left && pauses % pauses_between_readings == 0) typing_time_left = now() < typing_until;
+        const bool typing = !program.typed_all_start_keys() && typing_time_left;
         // A program waiting for the clock is always let look at it again.
-        if (played >= frames && !start_keys_left && program.last_pause() != Pause::wait) break;
+        if (played >= frames && !typing && program.last_pause() != Pause::wait) break;
         const Pause pause = program.resume();
         if (pause == Pause::wait) break;
-        if (pause != Pause::frame) continue;
-        if (start_keys_left) ++typing;
-        else ++played;
+        if (pause == Pause::frame && !typing) ++played;
     }
     return played;
 }

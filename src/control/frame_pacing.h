@@ -23,14 +23,15 @@ private:
 };
 
 // The frames in which the keys given at start are typed are not paced: a long --keys list
-// takes no visible time. They are bounded per call, so that even a list of a million keys
-// gives the build control back every few milliseconds.
-inline constexpr long most_start_key_frames = 1000;
+// takes little time. They are bounded in time each time round the live loop, so that even
+// a list of a million keys gives the build control back every few milliseconds.
+inline constexpr double start_key_seconds = 0.004;
 
 // Plays up to `frames` replay frames, stopping early when the program waits for the clock
 // or ends; a program waiting for the clock is resumed once even with no frames due, so its
-// wait can end. The frames that type the start keys come on top, up to
-// `most_start_key_frames`. Returns the frames played at the pace.
-long play_frames(Program& program, long frames);
+// wait can end. The frames that type the start keys come on top, until the monotonic time
+// that `now` reads (platform/local_time.h) passes `typing_until`; it is read once every
+// few dozen pauses. Returns the frames played at the pace.
+long play_frames(Program& program, long frames, double typing_until, double (*now)());
 
 }  // namespace kolmera

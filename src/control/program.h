@@ -1,32 +1,30 @@
-// The program as a build drives it: a new build needs this header, the few platform headers
-// it names and one existing build folder as an example.
+// The program as the live loop (control/live_run.h) and the headless driver
+// (platform/headless/headless_program.h) drive it. A build never makes one itself: it hands
+// the live loop its window, its key reading and its wait.
 //
-// Create: `auto program = std::make_unique<Program>(clock, random);` with the clock the
-//   program reads (seconds since midnight, platform/clock.h) and the random source its start
-//   scenario is drawn from (platform/random_source.h: SplitMix64Random for the first build's
-//   sequence, Lcg64Random for the second's). Both must outlive the program. The program owns
-//   everything else: the screen, the key queue, the scenario, the replay.
-//   A third argument gives keys to type after start (a --keys list, platform/
-//   scenario_options.h): each is typed at the first pause at which the key queue is empty.
-// Feed in: `program->typed_keys().push(key)` for every key the user types (platform/key.h);
-//   the program takes them into its key queue when it resumes, once the keys given at start
-//   are all typed (until then they wait, up to a queue's worth). A key typed into a full
-//   queue is dropped. The program reads the clock and the random source itself.
-// Each time round the build's loop: `play_frames(*program, pacer.frames_due(now))`
-//   (control/frame_pacing.h) plays the replay frames due at the real-time pace; or
-//   `resume()` runs to the next pause, for a build that sets its own pace.
-// Read out: `framebuffer()`, 640 x 480 palette indices, turned into colours with
-//   platform/palette.h (platform/pixel_conversion.h for whole regions); `take_changes()`
-//   says where its pixels changed since the last call, for a build that shows only those;
-//   `ended()` once Esc has ended the program, then `exit_status()`; `way_back()`, the keys
-//   that open the scenario on the screen again from the same first clock reading
-//   (scenario_command and scenario_address of platform/scenario_options.h write them out),
-//   and `way_back_changes()`, which counts up whenever they change.
+// Create: `auto program = std::make_unique<Program>(clock, random, start_keys);` with the
+//   clock the program reads (seconds since midnight, platform/clock.h) and the random source
+//   its start scenario is drawn from (platform/random_source.h). Both must outlive the
+//   program. The program owns everything else: the screen, the key queue, the scenario, the
+//   replay. `start_keys` (a --keys list, platform/scenario_options.h) are typed after start:
+//   each at the first pause at which the key queue is empty.
+// Feed in: `type(key)` for every key the user types (platform/key.h); the program takes them
+//   into its key queue when it resumes, once the keys given at start are all typed (until
+//   then they wait, up to a queue's worth). Esc alone is never held back: typed while start
+//   keys remain, it is the next key the program polls, and the keys given at start end
+//   there. A key typed into a full queue is dropped. The program reads the clock and the
+//   random source itself.
+// Go on: `resume()` runs to the next pause (control/frame_pacing.h paces it in real time).
+// Read out: `framebuffer()`, 640 x 480 palette indices; `take_changes()` says where its pixels
+//   changed since the last call; `ended()` once Esc has ended the program, then
+//   `exit_status()`; `way_back()`, the keys that open the scenario on the screen again from
+//   the same first clock reading, and `way_back_changes()`, which counts up whenever they
+//   change. Tools and tests look further in through control/program_insides.h.
 //
-// Allocation: the program allocates when it is made, the frames of its routines the first
-// time each runs (kept for reuse afterwards), the panel's texts at every restart (8 small
-// strings) and, now and then at a restart that a key's change led to, room for the record
-// of keys; never in a frame, a phase, a resume or a clock wait.
+// Allocation: the program allocates when it is made, the intro's routine each time the
+// intro is shown, the panel's texts at every restart (8 small strings) and, now and then
+// at a restart that a key's change led to, room for the record of keys; never in a frame,
+// a phase, a resume or a clock wait.
 #pragma once
 
 #include <cstddef>
@@ -43,45 +41,40 @@ public:
     Program(const Program&) = delete;  // its routines point into it
     Program& operator=(const Program&) = delete;
 
+    // A key of the user's, on its way into the key queue.
+    void type(Key key);
+
     // Runs to the next pause and says which one. Not to be called once ended().
     Pause resume();
     bool ended() const { return routine_.done(); }
     // The pause it stands at; `wait` before it has started.
     Pause last_pause() const { return stack_.pause; }
-    int exit_status() const { return routine_.result().value_or(0); }
-
-    // The user's keys, on their way into the key queue.
-    KeyQueue& typed_keys() { return typed_; }
+    int exit_status() const { return 0; }  // Esc is the only way out
+    // No key given at start is left to type: all typed, or an Esc of the user's cut them short.
     bool typed_all_start_keys() const { return next_start_key_ == start_keys_.size(); }
-    // The queue the program polls; tools and tests type straight into it.
-    KeyQueue& keys() { return machine_.keys; }
+
+    const Screen& screen() const { return machine_.screen; }
     const Framebuffer& framebuffer() const { return machine_.screen.framebuffer(); }
     // Where the framebuffer changed since the last call.
     ChangedRegions take_changes() { return machine_.screen.framebuffer().take_changes(); }
-    const Screen& screen() const { return machine_.screen; }
-    const Scenario& scenario() const { return machine_.scenario; }
-    const Replay& replay() const { return machine_.replay; }
 
     // Enter, to end the intro screen, then every key that changed the scenario, in order;
     // nothing while none has.
     std::vector<Key> way_back() const;
     std::size_t way_back_changes() const { return machine_.changing_keys.size(); }
 
-    // The whole state, for the tools and tests that look into the running program or set
-    // it up beyond what the keys reach; a build never needs it.
-    Machine& machine() { return machine_; }
-    const Machine& machine() const { return machine_; }
-
 private:
+    friend struct ProgramInsides;
     void take_keys();
 
     Machine machine_;
     KeyQueue typed_;
+    bool esc_typed_ = false;  // by the user, while start keys remained
     std::vector<Key> start_keys_;
     std::size_t next_start_key_ = 0;
     bool at_a_pause_ = false;
     RoutineStack stack_;
-    Routine<int> routine_;
+    Routine<void> routine_;
 };
 
 }  // namespace kolmera

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "desktop_program.h"
@@ -28,6 +29,15 @@ void PrintTo(const Ending& c, std::ostream* out) { *out << c.name; }
 
 class DesktopEnd : public ::testing::TestWithParam<Ending> {};
 
+// The first line the program printed on stderr into `file`, which goes.
+std::string first_line_of(const std::string& file) {
+    std::ifstream printed(file);
+    std::string line;
+    std::getline(printed, line);
+    std::remove(file.c_str());
+    return line;
+}
+
 TEST_P(DesktopEnd, EndsWithStatusZero) {
     VirtualDesktop desktop(1280, 960);
     ASSERT_TRUE(desktop.ready());
@@ -42,10 +52,7 @@ TEST_P(DesktopEnd, EndsWithStatusZero) {
     const auto status = program.process().wait_for_exit(30.0);
     ASSERT_TRUE(status) << "still running";
     EXPECT_EQ(*status, 0);
-    std::ifstream printed(err_file);
-    std::string line;
-    std::getline(printed, line);
-    std::remove(err_file.c_str());
+    const std::string line = first_line_of(err_file);
     EXPECT_EQ(line, "kolmera --clock 36000.00");  // Enter changes nothing of the scenario
 
     const std::string root = run_command({"xwininfo", "-root"}).output;
@@ -61,6 +68,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{"sigint", true, [](DesktopProgram& p) { p.process().signal(SIGINT); }},
                       Ending{"sigterm", false, [](DesktopProgram& p) { p.process().signal(SIGTERM); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesktopEscape, IsNotHeldBehindTheKeysGivenAtStart) {
+    VirtualDesktop desktop(1280, 960);
+    ASSERT_TRUE(desktop.ready());
+    const std::string err_file = ::testing::TempDir() + "kolmera_escape_" + std::to_string(getpid());
+    DesktopProgram program({"--clock", test_clock_text, "--keys", "enter,up*300000"}, err_file);
+    ASSERT_TRUE(program.has_window());
+    program.press("Escape");
+    const auto status = program.process().wait_for_exit(20.0);
+    ASSERT_TRUE(status) << "still typing the keys given at start";
+    EXPECT_EQ(*status, 0);
+    const std::string line = first_line_of(err_file);
+    // The way back of the start keys typed so far: the scenario the screen showed.
+    EXPECT_TRUE(std::regex_match(line, std::regex(R"(kolmera --clock 36000\.00( --keys 'enter(,up(\*[0-9]+)?)?')?)")))
+        << line;
+    EXPECT_EQ(line.find("up*300000"), std::string::npos) << "the keys given at start all typed first";
+}
 
 }  // namespace
 }  // namespace kolmera::testing

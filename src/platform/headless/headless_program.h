@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "control/program.h"
+#include "control/program_insides.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/random_source.h"
 
@@ -38,11 +38,12 @@ public:
     bool start();
 
     bool ended() const { return program_->ended(); }
-    KeyQueue& keys() { return program_->keys(); }
+    // The program's key queue: keys pushed here are polled at once, as the snapshot tool's.
+    KeyQueue& keys() { return machine().keys; }
     Program& program() { return *program_; }
     const Program& program() const { return *program_; }
-    Machine& machine() { return program_->machine(); }
-    const Machine& machine() const { return program_->machine(); }
+    Machine& machine() { return ProgramInsides::machine(*program_); }
+    const Machine& machine() const { return ProgramInsides::machine(*program_); }
     long ticks() const { return ticks_; }  // virtual clock ticks so far
 
 private:

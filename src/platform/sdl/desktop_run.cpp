@@ -1,46 +1,53 @@
 #include "platform/sdl/desktop_run.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <memory>
 #include <utility>
 
-#include "control/frame_pacing.h"
-#include "control/program.h"
-#include "platform/fixed_start_clock.h"
-#include "platform/local_time.h"
-#include "platform/scenario_options.h"
+#include "control/live_run.h"
 #include "platform/sdl/desktop_window.h"
-#include "platform/sdl/display_check.h"
 #include "platform/sdl/event_pump.h"
-#include "platform/sdl/refresh_pacing.h"
 
 namespace kolmera {
+namespace {
+
+class DesktopBuild final : public PacedBuild {
+public:
+    explicit DesktopBuild(DesktopWindow& window) : window_(window) {}
+    bool take_keys(KeyQueue& typed) override { return pump_events(window_, typed); }
+    bool show(const Screen& screen, const ChangedRegions& changes) override {
+        window_.show(screen.framebuffer(), changes);
+        return true;
+    }
+    double refresh_period() override { return window_.refresh_period(); }
+    bool wait(double seconds) override {
+        // Whole milliseconds, rounded up: a wait of none would spin until the refresh.
+        SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000.0))));
+        return true;
+    }
+
+private:
+    DesktopWindow& window_;
+};
+
+}  // namespace
 
 int run_desktop(float first_reading, std::vector<Key> start_keys) {
     DesktopWindow window;
     std::string error;
-    if (!open_display(error) || !window.open(error)) {
+    if (!window.open(error)) {
         std::fprintf(stderr, "kolmera: %s\n", error.c_str());
         return 1;
     }
-    FixedStartClock clock(first_reading);
-    SplitMix64Random random;
-    const auto program = std::make_unique<Program>(clock, random, std::move(start_keys));
-    FramePacer pacer;
-    RefreshPacing pacing(window.refresh_period());
-
-    // Once per display refresh, or sooner for a key: the keys typed, the frames due, what
-    // changed in the picture.
-    while (pump_events(window, program->typed_keys())) {
-        play_frames(*program, pacer.frames_due(monotonic_seconds()));
-        if (program->ended()) break;
-        window.show(program->framebuffer(), program->take_changes());
-        pacing.set_period(window.refresh_period());
-        wait_for_refresh_or_event(pacing);
-    }
+    LiveRun run(first_reading, RandomSequence::first_build, std::move(start_keys));
+    DesktopBuild build(window);
+    const int status = run.run(build).value_or(0);
     window.close();
-    std::fprintf(stderr, "%s\n", scenario_command("kolmera", first_reading, program->way_back()).c_str());
-    return program->ended() ? program->exit_status() : 0;
+    std::fprintf(stderr, "%s\n", run.way_back_line("kolmera").c_str());
+    return status;
 }
 
 }  // namespace kolmera

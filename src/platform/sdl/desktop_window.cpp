@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/sdl/display_check.h"
 #include "platform/sdl/unmanaged_window.h"
 #include "platform/sdl/window_mapping.h"
 
@@ -26,10 +27,7 @@ bool DesktopWindow::open(std::string& error) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // The window surface as plain memory sent to the X server, not a texture on the GPU.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display: ") + SDL_GetError();
-        return false;
-    }
+    if (!open_display(error)) return false;
     // The window that F11 opens: twice the picture's size where that fits with room for
     // the window's frame, else the picture's own size.
     constexpr int frame_allowance = 40;

@@ -21,7 +21,7 @@ namespace kolmera {
 
 class DesktopWindow {
 public:
-    // Opens the window; false with `error` set when the display cannot be had.
+    // Opens the display and the window; false with `error` set when either cannot be had.
     bool open(std::string& error);
     void close();
     ~DesktopWindow() { close(); }
@@ -36,7 +36,6 @@ public:
 
     // How long a display refresh lasts, in seconds.
     double refresh_period() const;
-    SDL_Window* window() const { return window_; }
 
 private:
     // The surface the picture is drawn into, the window's own or a 32-bit copy where its

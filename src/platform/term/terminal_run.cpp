@@ -13,14 +13,11 @@
 #include <string>
 #include <utility>
 
-#include "control/frame_pacing.h"
-#include "control/program.h"
-#include "platform/fixed_start_clock.h"
+#include "control/live_run.h"
 #include "platform/local_time.h"
 #include "platform/program_options.h"
-#include "platform/random_source.h"
-#include "platform/scenario_options.h"
 #include "platform/term/key_decoder.h"
+#include "platform/term/terminal_capabilities.h"
 #include "platform/term/terminal_picture.h"
 #include "platform/term/terminal_session.h"
 
@@ -28,6 +25,7 @@ namespace kolmera {
 
 namespace {
 
+constexpr double seconds_per_refresh = 1.0 / 60;  // a display's, for the loop's pace
 constexpr double seconds_per_update = 1.0 / 30;
 constexpr int input = STDIN_FILENO, output = STDOUT_FILENO;
 
@@ -61,45 +59,49 @@ bool wait_for_input(double until) {
 }
 
 // The way back, as the terminal build prints it.
-std::string way_back_line(float first_reading, const Program& program) {
-    return scenario_command("kolmera-term", first_reading, program.way_back()) + "\n";
-}
+std::string way_back_line(const LiveRun& run) { return run.way_back_line("kolmera-term") + "\n"; }
 
-int play_in_terminal(TerminalSession& session, Program& program, float first_reading) {
-    auto picture = std::make_unique<TerminalPicture>();
-    FramePacer pacer;
-    KeyDecoder decoder;
-    TerminalSize size = session.size();
-    picture->resize(size.columns, size.rows);
-    TerminalSession::prepare_farewell(way_back_line(first_reading, program));
-    std::size_t farewell_changes = 0;
-
-    double next_update = 0;
-    for (;;) {
-        if (session.take_redraw_request()) {
-            size = session.size();
-            picture->resize(size.columns, size.rows);
-        }
-        double now = monotonic_seconds();
-        read_keys(decoder, program.typed_keys(), now);
-        decoder.time_passes(now, program.typed_keys());
-        play_frames(program, pacer.frames_due(now));
-        if (program.ended()) return program.exit_status();
-        if (program.way_back_changes() != farewell_changes) {
-            farewell_changes = program.way_back_changes();
-            TerminalSession::prepare_farewell(way_back_line(first_reading, program));
-        }
-
-        now = monotonic_seconds();
-        if (now >= next_update) {
-            if (!send(picture->update(program.framebuffer()))) return 1;
-            next_update = now + seconds_per_update;
-        }
-        double until = next_update;
-        if (const auto deadline = decoder.deadline()) until = std::min(until, *deadline);
-        if (!wait_for_input(until)) return 1;
+class TerminalBuild final : public PacedBuild {
+public:
+    TerminalBuild(TerminalSession& session, const TerminalCapabilities& capabilities)
+        : session_(session), picture_(std::make_unique<TerminalPicture>(capabilities)) {
+        const TerminalSize size = session.size();
+        picture_->resize(size.columns, size.rows);
     }
-}
+
+    bool take_keys(KeyQueue& typed) override {
+        if (session_.take_redraw_request()) {
+            const TerminalSize size = session_.size();
+            picture_->resize(size.columns, size.rows);
+        }
+        const double now = monotonic_seconds();
+        read_keys(decoder_, typed, now);
+        decoder_.time_passes(now, typed);
+        return true;  // SIGINT and SIGTERM end the process in the session's handler
+    }
+    // At most 30 times a second: the cells a terminal takes are fewer than a display's pixels.
+    bool show(const Screen& screen, const ChangedRegions&) override {
+        const double now = monotonic_seconds();
+        if (now < next_update_) return true;
+        next_update_ = now + seconds_per_update;
+        return send(picture_->update(screen));
+    }
+    void way_back_changed(const LiveRun& run) override {
+        TerminalSession::prepare_farewell(way_back_line(run));
+    }
+    double refresh_period() override { return seconds_per_refresh; }
+    bool wait(double seconds) override {
+        double until = monotonic_seconds() + seconds;
+        if (const auto deadline = decoder_.deadline()) until = std::min(until, *deadline);
+        return wait_for_input(until);
+    }
+
+private:
+    TerminalSession& session_;
+    std::unique_ptr<TerminalPicture> picture_;
+    KeyDecoder decoder_;
+    double next_update_ = 0;
+};
 
 }  // namespace
 
@@ -110,20 +112,22 @@ int run_in_terminal(const std::vector<std::string>& args, ProcessorCheck process
         std::fputs(processor_refusal, stdout);
         return 1;
     }
-    const float first_reading = options.scenario.clock.value_or(clock_now());
-    FixedStartClock clock(first_reading);
-    Lcg64Random random;
-    const auto program = std::make_unique<Program>(clock, random, std::move(options.scenario.keys));
+    const auto capabilities = capabilities_here();
+    if (!capabilities) return 1;
+    LiveRun run(options.scenario.clock.value_or(clock_now()), RandomSequence::second_build,
+                std::move(options.scenario.keys));
     int status = 1;
     {
-        TerminalSession session(input, output);
+        TerminalSession session(input, output, capabilities->alternate_screen);
         if (!session.started()) {
             std::fputs("kolmera-term: needs a terminal to run in\n", stderr);
             return 1;
         }
-        status = play_in_terminal(session, *program, first_reading);
+        TerminalSession::prepare_farewell(way_back_line(run));
+        TerminalBuild build(session, *capabilities);
+        status = run.run(build).value_or(1);  // the terminal gone
     }  // the terminal handed back
-    std::fputs(way_back_line(first_reading, *program).c_str(), stderr);
+    std::fputs(way_back_line(run).c_str(), stderr);
     return status;
 }
 

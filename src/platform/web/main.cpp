@@ -1,18 +1,18 @@
-// kolmera in a web page. The browser calls in once per animation frame: the replay frames
-// due by then are played, and what changed on the screen is put on the canvas. Keys go into
-// the program's key queue as the browser reports them, taps on the touch keys the same way;
-// the program polls them in its frames. The address names the scenario on the screen.
+// kolmera in a web page. The browser calls in once per animation frame, and the live loop
+// (control/live_run.h) goes round once: the replay frames due by then are played, and what
+// changed on the screen is put on the canvas. Keys wait for it as the browser reports
+// them, taps on the touch keys the same way. The address names the scenario on the screen.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <memory>
 #include <utility>
 
+#include "control/live_run.h"
 #include "platform/web/canvas_pixels.h"
 #include "platform/web/key_mapping.h"
 #include "platform/web/page_address.h"
 #include "platform/web/page_clock.h"
-#include "platform/web/page_run.h"
 #include "platform/web/page_view.h"
 #include "platform/web/touch_keys.h"
 
@@ -20,32 +20,39 @@ using namespace kolmera;
 
 namespace {
 
-std::unique_ptr<PageRun> run;
-CanvasPixels pixels;
+// The page's own part of the live loop: keys from the browser's events, the canvas, the
+// address.
+class PageBuild final : public LiveBuild {
+public:
+    void type(Key key) { keys_.push(key); }
+    bool take_keys(KeyQueue& typed) override {
+        while (!keys_.empty()) typed.push(keys_.poll());
+        return true;
+    }
+    // Converts and puts on the canvas only the parts of the screen that changed.
+    bool show(const Screen& screen, const ChangedRegions& changes) override {
+        changes.for_each_box([&](const PixelBox& part) {
+            to_canvas_pixels(screen.framebuffer(), pixels_, part);
+            present(pixels_, part);
+        });
+        return true;
+    }
+    void way_back_changed(const LiveRun& run) override { write_address(run.first_reading(), run.way_back()); }
 
-// Converts and puts on the canvas only the parts of the screen that changed.
-void present_changes() {
-    const ChangedRegions changes = run->program.take_changes();
-    changes.for_each_box([](const PixelBox& part) {
-        to_canvas_pixels(run->program.framebuffer(), pixels, part);
-        present(pixels, part);
-    });
-}
+private:
+    KeyQueue keys_;  // typed since the last animation frame
+    CanvasPixels pixels_;
+};
+
+std::unique_ptr<LiveRun> run;  // a fresh run is a fresh LiveRun
+PageBuild build;
 
 // Plays what is due and shows it; false once the program has ended.
 bool play_and_present() {
-    play_frames(run->program, run->pacer.frames_due(emscripten_get_now() / 1000.0));
-    if (run->program.way_back_changes() != run->address_changes) {
-        run->address_changes = run->program.way_back_changes();
-        write_address(run->first_reading, run->program.way_back());
-    }
-    if (run->program.ended()) {
-        show_ended();  // a page cannot exit: it says that the program has ended
-        show_address_at_end();
-        return false;
-    }
-    present_changes();
-    return true;
+    if (run->step(build)) return true;
+    show_ended();  // a page cannot exit: it says that the program has ended
+    show_address_at_end();
+    return false;
 }
 
 EM_BOOL on_animation_frame(double, void*) { return play_and_present() ? EM_TRUE : EM_FALSE; }
@@ -56,17 +63,17 @@ void start_run(bool from_address) {
     ScenarioOptions scenario = from_address ? scenario_in_address(bad) : ScenarioOptions{};
     const float first_reading = scenario.clock.value_or(PageClock().now());
     write_address(first_reading, scenario.keys);  // the keys it is about to type
-    run = std::make_unique<PageRun>(first_reading, std::move(scenario.keys));
+    run = std::make_unique<LiveRun>(first_reading, RandomSequence::first_build, std::move(scenario.keys));
     show_address_notice(bad);
     show_screen();
     // The intro is on the canvas before the first animation frame.
     if (play_and_present()) emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
 }
 
-bool running() { return run && !run->program.ended(); }
+bool running() { return run && !run->ended(); }
 
 void type(Key key) {
-    if (running()) run->program.typed_keys().push(key);
+    if (running()) build.type(key);
 }
 
 // True prevents the browser's own action for the key.

@@ -1,6 +1,6 @@
-// The desktop loop's pace: once per display refresh. The window surface is sent to the
-// screen at once, never waiting for the display, so the program waits for the next refresh
-// itself; an event (a key, the window shown or resized) ends the wait early.
+// The live loop's pace: once per display refresh. A build sends its picture at once, never
+// waiting for the display, so the loop waits for the next refresh itself; a key or another
+// event (the window shown or resized) ends the build's wait early.
 #pragma once
 
 namespace kolmera {
@@ -18,8 +18,5 @@ private:
     double period_;
     double next_ = -1;  // when the next refresh is due
 };
-
-// Waits until the next refresh or the next event, whichever comes first.
-void wait_for_refresh_or_event(RefreshPacing& pacing);
 
 }  // namespace kolmera

@@ -1,0 +1,52 @@
+#include "control/live_run.h"
+
+#include <utility>
+
+#include "platform/local_time.h"
+#include "platform/refresh_pacing.h"
+#include "platform/scenario_options.h"
+
+namespace kolmera {
+
+LiveRun::LiveRun(float first_reading, RandomSequence sequence, std::vector<Key> start_keys)
+    : first_reading_(first_reading),
+      clock_(first_reading),
+      program_(std::make_unique<Program>(
+          clock_,
+          sequence == RandomSequence::second_build ? static_cast<RandomSource&>(second_random_)
+                                                   : first_random_,
+          std::move(start_keys))) {}
+
+bool LiveRun::step(LiveBuild& build) {
+    const bool carry_on = build.take_keys(typed_);
+    while (!typed_.empty()) program_->type(typed_.poll());
+    if (!carry_on) return false;
+    const double now = monotonic_seconds();
+    play_frames(*program_, pacer_.frames_due(now), now + start_key_seconds, monotonic_seconds);
+    if (program_->way_back_changes() != way_back_changes_) {
+        way_back_changes_ = program_->way_back_changes();
+        build.way_back_changed(*this);
+    }
+    if (program_->ended()) return false;
+    return build.show(program_->screen(), program_->take_changes());
+}
+
+std::optional<int> LiveRun::run(PacedBuild& build) {
+    RefreshPacing pacing(build.refresh_period());
+    while (step(build)) {
+        pacing.set_period(build.refresh_period());
+        const double to_refresh = pacing.seconds_to_next_refresh(monotonic_seconds());
+        // Start keys left to type use the time to the refresh too, a slice at a time, unless
+        // the program waits for the clock (an intro among them).
+        const bool typing = !program_->typed_all_start_keys() && program_->last_pause() != Pause::wait;
+        if (!build.wait(typing ? 0 : to_refresh)) break;
+    }
+    if (program_->ended()) return program_->exit_status();
+    return std::nullopt;
+}
+
+std::string LiveRun::way_back_line(std::string_view command) const {
+    return scenario_command(command, first_reading_, program_->way_back());
+}
+
+}  // namespace kolmera

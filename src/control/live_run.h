@@ -1,0 +1,142 @@
+// The live loop, the one contract a live build is written against: this header, the few
+// headers named below, and one existing build folder as an example (sdl/ for a window,
+// term/ for a terminal, web/ for a loop driven from outside).
+//
+// The loop owns the program (control/program.h), its clock (platform/fixed_start_clock.h:
+// the first reading, then real time), its random source, the pacing (control/frame_pacing.h,
+// platform/refresh_pacing.h), the way back and the exit status. A build writes only what is
+// its own, as a LiveBuild: its window, terminal or canvas, its key reading, its full-screen,
+// its signals.
+//
+// What a build writes:
+//   `take_keys(typed)`    pushes the keys typed since the last call;
+//   `show(screen, changes)` shows the picture: what changed, or all of it where it must;
+//   `way_back_changed(run)` (optional) keeps a farewell line or an address up to date;
+// and, where the loop is its own (PacedBuild: the desktop, the terminal):
+//   `refresh_period()`    seconds a display refresh lasts;
+//   `wait(seconds)`       sleeps that long, or less when a key or another event comes.
+// A build whose loop is driven from outside (the page's animation frames) calls `step()`
+// once each time round; the others call `run()`.
+//
+// How often: about once per display refresh, even with no input: the intro screen waits
+// on the clock, and the replay plays the frames due at the real-time pace (at least 0.5 ms
+// each). The keys given at start are typed without that pace, for `start_key_seconds`
+// (control/frame_pacing.h) each time round, and while any are left `run()` goes round
+// again without waiting for the refresh: a list of a million keys takes a second or two,
+// and the picture and the keys stay alive meanwhile. Esc typed by the user is never held
+// behind them; the user's other keys wait until they are typed.
+//
+// A build's duties:
+// - Draw everything at the first showing and at every later exposure (the window shown,
+//   resized or moved to another display, the terminal resized or handed back).
+// - End with its documented exit status when the window is closed or at SIGINT or SIGTERM:
+//   0 for the desktop (`run()` returns nothing when the build ended it); the terminal ends
+//   by the signal itself, as 128 + the signal, its screen handed back first.
+// - Print on stderr the way back that `--help` promises, `way_back_line()`, once the
+//   screen or terminal is given back (the terminal also at SIGINT and SIGTERM; the page
+//   keeps its address instead).
+// - Take the keyboard where no window manager gives it (a plain X server), and give the
+//   screen back as it was found.
+// - Run the random sequence of its build: `RandomSequence::first_build`
+//   (platform/random_source.h, SplitMix64Random) for the desktop and the page,
+//   `second_build` (Lcg64Random) for the terminal.
+//
+// The headers a live build includes from outside its own folder, all of them:
+//   control/live_run.h           this loop
+//   control/bound_keys.h         the keys bound to a command (a page's default actions,
+//                                the touch keys)
+//   platform/screen.h            the screen: its framebuffer, and where text was printed
+//   platform/framebuffer.h       the picture: 640 x 480 palette indices, changed regions
+//   platform/palette.h           the 16 colours
+//   platform/pixel_conversion.h  palette indices into 32-bit pixels, a region at a time,
+//                                and the colour table for a surface's channel masks
+//   platform/letterbox.h         where the 4:3 picture goes in a window of any size
+//   platform/picture_scaling.h   the picture scaled into the letterbox
+//   platform/font.h              the text cells' size in pixels
+//   platform/cell_reading.h      what a text cell holds, read from its pixels
+//   platform/key.h               the keys the program polls
+//   platform/key_queue.h         where a build pushes them
+//   platform/typed_character.h   typed characters as keys
+//   platform/program_options.h   the command line of the desktop and terminal programs
+//   platform/scenario_options.h  a scenario as a key list, a command or an address
+//   platform/local_time.h        the time of day to start from, and monotonic time
+//   platform/clock.h             the clock, for a build that reads the time of day itself
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "control/frame_pacing.h"
+#include "control/program.h"
+#include "platform/fixed_start_clock.h"
+#include "platform/framebuffer.h"
+#include "platform/key_queue.h"
+#include "platform/random_source.h"
+#include "platform/screen.h"
+
+namespace kolmera {
+
+class LiveRun;
+
+// A live build's own part of each time round the loop.
+class LiveBuild {
+public:
+    virtual ~LiveBuild() = default;
+    // Pushes the keys typed since the last call into `typed`, a queue's worth at the most.
+    // False once the build is asked to end: the window closed, SIGINT or SIGTERM.
+    virtual bool take_keys(KeyQueue& typed) = 0;
+    // Shows the picture (`screen.framebuffer()`; the screen also knows which cells hold
+    // printed text): where it changed since the last call (`changes`), or all of it at the
+    // first showing and every later exposure. False when the output has gone.
+    virtual bool show(const Screen& screen, const ChangedRegions& changes) = 0;
+    // The way back changed: `run.way_back()` is new.
+    virtual void way_back_changed(const LiveRun& run) { (void)run; }
+};
+
+// A live build whose loop `LiveRun::run` goes round.
+class PacedBuild : public LiveBuild {
+public:
+    // Seconds a display refresh lasts; asked each time round, as the window may move.
+    virtual double refresh_period() = 0;
+    // Sleeps `seconds`, or less when a key or another event comes; false once the build is
+    // asked to end (the terminal gone).
+    virtual bool wait(double seconds) = 0;
+};
+
+enum class RandomSequence { first_build, second_build };
+
+class LiveRun {
+public:
+    // The clock starts at `first_reading` (the --clock option or the time of day) and runs
+    // on in real time; `start_keys` are typed after start.
+    LiveRun(float first_reading, RandomSequence sequence, std::vector<Key> start_keys);
+
+    // Once round the loop: the keys typed, the frames due, what changed in the picture.
+    // False once the program has ended (nothing shown then) or the build asks to end.
+    bool step(LiveBuild& build);
+    // Goes round once per refresh until then: the program's exit status, or nothing when
+    // the build ended it (the window closed, the output gone).
+    std::optional<int> run(PacedBuild& build);
+
+    bool ended() const { return program_->ended(); }
+    float first_reading() const { return first_reading_; }
+    // The keys that open the scenario on the screen again (control/program.h).
+    std::vector<Key> way_back() const { return program_->way_back(); }
+    // The command that does it: `kolmera --clock 1000.00 --keys 'enter,right*5,3'`.
+    std::string way_back_line(std::string_view command) const;
+
+private:
+    float first_reading_;
+    FixedStartClock clock_;
+    SplitMix64Random first_random_;
+    Lcg64Random second_random_;
+    std::unique_ptr<Program> program_;
+    FramePacer pacer_;
+    KeyQueue typed_;
+    std::size_t way_back_changes_ = 0;  // as the build last heard of them
+};
+
+}  // namespace kolmera

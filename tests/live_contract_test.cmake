@@ -1,0 +1,26 @@
+# Every header that a file of a live build's folder (sdl/, term/, web/) includes from outside
+# that folder is named in the live loop's contract, so that the contract stays the whole
+# list of what a new build reads.
+#   cmake -DSOURCE=<the source tree> -P live_contract_test.cmake
+file(READ ${SOURCE}/src/control/live_run.h contract)
+set(missing "")
+foreach(build sdl term web)
+  file(GLOB files ${SOURCE}/src/platform/${build}/*.h ${SOURCE}/src/platform/${build}/*.cpp)
+  foreach(file ${files})
+    file(STRINGS ${file} includes REGEX "^#include \"")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+      if(header MATCHES "^platform/${build}/")
+        continue()
+      endif()
+      string(FIND "${contract}" "//   ${header} " at)
+      if(at EQUAL -1)
+        list(APPEND missing "${header} (in ${file})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(missing)
+  list(JOIN missing "\n  " text)
+  message(FATAL_ERROR "headers a live build includes that control/live_run.h does not name:\n  ${text}")
+endif()
