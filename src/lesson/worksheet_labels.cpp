@@ -19,6 +19,19 @@ bool meets_circle(const LabelBox& b, const PageCircle& c) {
     return dx * dx + dy * dy < c.radius * c.radius;
 }
 
+bool inside_circle(const LabelBox& b, const PageCircle& c) {
+    const double dx = std::max(std::abs(b.left - c.x), std::abs(b.right - c.x));
+    const double dy = std::max(std::abs(b.top - c.y), std::abs(b.bottom - c.y));
+    return dx * dx + dy * dy < c.radius * c.radius;
+}
+
+// A circle that holds the label's own one (a heavy partner's over the collision point)
+// leaves its light inside to the label: only its ring is in the way there.
+bool in_the_way(const LabelBox& b, const PageCircle& c, const PageCircle& own) {
+    const bool holds_own = std::hypot(own.x - c.x, own.y - c.y) + own.radius <= c.radius;
+    return meets_circle(b, c) && !(holds_own && inside_circle(b, {c.x, c.y, c.radius - 2 * label_clearance_mm}));
+}
+
 // Clips the segment to the box (Liang and Barsky): something is left when they meet.
 bool meets_segment(const LabelBox& b, const PageSegment& s) {
     double enter = 0, leave = 1;
@@ -38,16 +51,16 @@ bool meets_segment(const LabelBox& b, const PageSegment& s) {
     return true;
 }
 
-int crossings(const LabelBox& box, const std::vector<PageCircle>& circles, const std::vector<PageSegment>& lines,
-              const std::vector<LabelBox>& placed, const Box& inside) {
+int crossings(const LabelBox& box, const PageCircle& own, const std::vector<PageCircle>& circles,
+              const std::vector<PageSegment>& lines, const std::vector<LabelBox>& placed, const Box& inside) {
     const LabelBox clear = grown(box, label_clearance_mm);
     int count = 0;
     if (clear.left < inside.x || clear.top < inside.y || clear.right > inside.x + inside.width ||
         clear.bottom > inside.y + inside.height)
         count += 100;  // outside the picture it would be cut off
-    for (const PageCircle& c : circles) count += meets_circle(clear, c);
+    for (const PageCircle& c : circles) count += in_the_way(clear, c, own);
     for (const PageSegment& s : lines) count += meets_segment(clear, s);
-    for (const LabelBox& p : placed) count += boxes_meet(clear, p);
+    for (const LabelBox& p : placed) count += boxes_meet(grown(box, label_gap_mm), p);
     return count;
 }
 
@@ -74,7 +87,7 @@ std::vector<LabelBox> place_labels(const std::vector<LabelToPlace>& labels, cons
                 const double cx = label.beside.x + ux * reach, cy = label.beside.y + uy * reach;
                 const LabelBox box{cx - label.width / 2, cy - label.height / 2, cx + label.width / 2,
                                    cy + label.height / 2};
-                const int count = crossings(box, circles, lines, placed, inside);
+                const int count = crossings(box, label.beside, circles, lines, placed, inside);
                 if (fewest < 0 || count < fewest) fewest = count, best = box;
             }
             if (fewest == 0) break;

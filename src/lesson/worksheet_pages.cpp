@@ -1,5 +1,7 @@
 #include "lesson/worksheet_pages.h"
 
+#include <algorithm>
+
 #include "display/number_format.h"
 #include "lesson/plain_number.h"
 #include "lesson/qr_code.h"
@@ -18,7 +20,7 @@ constexpr double left_mm = 15.0;
 constexpr double text_width_mm = page_width_mm - 2 * left_mm;
 constexpr double column_mm = 88.0;  // two columns with 4 mm between them
 constexpr double body = 3.0;        // mm, the size of running text
-constexpr double small = 2.8;       // mm, just above the smallest (8 pt)
+constexpr double small = 2.85;      // mm, just above the smallest (8 pt)
 
 // A value in the panel's field "###.####" (or another), without its leading spaces.
 std::string in_field(float value, int integer_places = 3, int decimals = 4) {
@@ -190,19 +192,17 @@ StrobeLayout draw_students_page(cairo_t* cr, const Worksheet& sheet) {
     draw_strobe_legend(cr, left_mm, 152.0);
     draw_scale_line(cr, 125.0, 151.0, picture.units_per_cm);
     y = 156.5;
-    for (const std::string& note : strobe_notes(picture)) {
-        show_text_fitting(cr, left_mm, y, small, text_width_mm, note);
-        y += 3.4;
-    }
+    for (const std::string& note : strobe_notes(picture))
+        y += 3.4 * show_text_wrapping(cr, left_mm, y, small, text_width_mm, 3.4, note, " ");
 
     set_grey(cr, 0.0);
     const char* const method[] = {
-        "Snelheid: meet de verplaatsing tussen twee opnamen van een deeltje, reken haar met de schaal om "
-        "naar eenheden en deel door de tijd ertussen.",
+        "Snelheid: meet hoe ver een deeltje gaat tussen twee opnamen, reken dat met de schaal om en deel "
+        "door de tijd ertussen.",
         "Doe dat voor x en y apart: vx = Δx / Δt en vy = Δy / Δt (met hun teken).",
         "Impuls: px = m · vx en py = m · vy; de totale impuls is de som van die van beide deeltjes.",
     };
-    y = 164.5;
+    y = std::max(y + 1.0, 164.5);
     for (const char* line : method) {
         show_text_fitting(cr, left_mm, y, small, text_width_mm, line);
         y += 3.8;

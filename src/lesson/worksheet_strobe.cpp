@@ -68,12 +68,21 @@ void circle_path(cairo_t* cr, const PageCircle& c) {
     cairo_arc(cr, pt(c.x), pt(c.y), pt(c.radius), 0, 2 * std::numbers::pi);
 }
 
+// "1 t/m 7, 9, 11 en 13": a run of three or more numbers as its ends.
 std::string listed(const std::vector<int>& numbers) {
-    std::string text;
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i > 0) text += i + 1 == numbers.size() ? " en " : ", ";
-        text += std::to_string(numbers[i]);
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < numbers.size();) {
+        std::size_t last = i;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) ++last;
+        if (last >= i + 2) {
+            items.push_back(std::to_string(numbers[i]) + " t/m " + std::to_string(numbers[last]));
+            i = last + 1;
+        } else {
+            items.push_back(std::to_string(numbers[i++]));
+        }
     }
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) text += (i == 0 ? "" : i + 1 == items.size() ? " en " : ", ") + items[i];
     return text;
 }
 
@@ -186,11 +195,10 @@ std::vector<std::string> strobe_notes(const StrobeLayout& layout) {
                            (drawn.size() == 1 ? " is" : " zijn") + " getekend";
         const bool before = !phases[0].measurable, after = !phases[1].measurable;
         if (before || after)
-            note += std::string("; op deze schaal liggen de opnamen ") +
-                    (before && after ? "" : before ? "vóór de botsing " : "na de botsing ") +
-                    "op elkaar: de snelheid staat bij Gegeven.";
+            note += std::string("; ") + (before && after ? "vóór en na de botsing " : before ? "vóór de botsing " : "na de botsing ") +
+                    "liggen de opnamen op elkaar (snelheid: zie Gegeven).";
         else
-            note += " (de andere zouden over de getekende cirkels vallen).";
+            note += " (de andere vallen over de getekende cirkels).";
         notes.push_back(note);
     }
     return notes;
