@@ -22,12 +22,17 @@ constexpr double half_ring = 0.15 * 72 / 25.4;
 // The path data of the SVG's paths outside its glyph definitions.
 std::vector<std::string> path_data_in(const std::string& svg) {
     std::vector<std::string> paths;
+    // Searched by hand: std::regex recurses for each character and overflows the stack on the
+    // long path of a QR code's modules.
     const std::size_t body = svg.find("</defs>");
-    static const std::regex path_data(R"re(<path[^>]* d="([^"]*)")re");
-    for (auto it = std::sregex_iterator(svg.begin() + static_cast<long>(body == std::string::npos ? 0 : body),
-                                        svg.end(), path_data);
-         it != std::sregex_iterator(); ++it)
-        paths.push_back((*it)[1].str());
+    for (std::size_t at = svg.find("<path", body == std::string::npos ? 0 : body); at != std::string::npos;
+         at = svg.find("<path", at + 1)) {
+        const std::size_t end = svg.find('>', at), data = svg.find(" d=\"", at);
+        if (end == std::string::npos || data == std::string::npos || data > end) continue;
+        const std::size_t close = svg.find('"', data + 4);
+        if (close == std::string::npos) break;
+        paths.push_back(svg.substr(data + 4, close - data - 4));
+    }
     return paths;
 }
 

@@ -51,11 +51,16 @@ void draw_title(cairo_t* cr, const std::string& title) {
 void draw_address_code(cairo_t* cr, const std::vector<std::vector<bool>>& code, double right, double top) {
     const double module = code_side_mm / static_cast<double>(code.size()), side = code_square_mm(code.size());
     set_grey(cr, 0.0);
+    // One rectangle for each run of dark modules in a row: a small file, the same picture.
     for (std::size_t row = 0; row < code.size(); ++row)
-        for (std::size_t column = 0; column < code[row].size(); ++column)
-            if (code[row][column])
+        for (std::size_t column = 0; column < code[row].size();) {
+            std::size_t end = column;
+            while (end < code[row].size() && code[row][end]) ++end;
+            if (end > column)
                 cairo_rectangle(cr, pt(right - side + (column + quiet_zone_modules) * module),
-                                pt(top + (row + quiet_zone_modules) * module), pt(module), pt(module));
+                                pt(top + (row + quiet_zone_modules) * module), pt((end - column) * module), pt(module));
+            column = end + 1;
+        }
     cairo_fill(cr);
 }
 
