@@ -226,6 +226,12 @@ TEST_F(ClassOfThirty, SameCommandGivesTheSameFiles) {
     EXPECT_EQ(file_text(again.data), file_text(files_.data));
     remove_files(again);
 
+    // The data alone, without the pages: the same rows.
+    const std::string data = temporary_file("data_alone", ".csv");
+    ASSERT_EQ(snapshot("--clock 43200 --class 30 --data " + data).status, 0);
+    EXPECT_EQ(file_text(data), file_text(files_.data));
+    std::remove(data.c_str());
+
     const ClassFiles other = make_class("--clock 43201 --class 30");
     EXPECT_NE(command_on(page_text(other.sheets, 1)), command_on(page_text(files_.sheets, 1)));
     remove_files(other);

@@ -91,6 +91,7 @@ std::optional<std::vector<Worksheet>> class_sheets(float clock, const std::vecto
     }
     cairo_destroy(scratch);
     cairo_surface_destroy(surface);
+    release_fonts();
     if (sheets.size() < names.size()) return std::nullopt;
     return sheets;
 }

@@ -35,15 +35,17 @@ bool write_document(WorksheetFormat format, std::FILE* file, const DrawPages& dr
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    // cairo and fontconfig keep their fonts for the life of the process; the sheets are the
-    // tool's only text, so they are let go here, and no leak check reports them.
-    cairo_debug_reset_static_data();
-    FcFini();
+    release_fonts();
     if (status != CAIRO_STATUS_SUCCESS) {
         error = cairo_status_to_string(status);
         return false;
     }
     return true;
+}
+
+void release_fonts() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace kolmera

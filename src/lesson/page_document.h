@@ -20,4 +20,9 @@ using DrawPages = std::function<void(cairo_t* cr)>;
 // False, with `error` saying why (cairo's words), when the file could not be written.
 bool write_document(WorksheetFormat format, std::FILE* file, const DrawPages& draw, std::string& error);
 
+// cairo and fontconfig keep their fonts for the life of the process; the sheets are the
+// tool's only text, so they are let go once a document is drawn, and no leak check reports
+// them. The next text loads them again.
+void release_fonts();
+
 }  // namespace kolmera
