@@ -44,16 +44,18 @@ void draw_title(cairo_t* cr, const std::string& title) {
     show_text(cr, left_mm, 18.0, 5.5, title, Weight::bold);
 }
 
-// The QR code of the address, black modules in a square of 27 mm with a light border of
-// four modules, its top right corner at (right, top).
+// The QR code of the address: its modules in a square of 25 mm, the size a phone reads from
+// paper, its top right corner at (right, top); the page keeps four modules round it light.
+constexpr double code_side_mm = 25.0;
+
 void draw_address_code(cairo_t* cr, const std::vector<std::vector<bool>>& code, double right, double top) {
-    const double side = 27.0, module = side / static_cast<double>(code.size() + 8);
+    const double module = code_side_mm / static_cast<double>(code.size());
     set_grey(cr, 0.0);
     for (std::size_t row = 0; row < code.size(); ++row)
         for (std::size_t column = 0; column < code[row].size(); ++column)
             if (code[row][column])
-                cairo_rectangle(cr, pt(right - side + (column + 4) * module), pt(top + (row + 4) * module),
-                                pt(module), pt(module));
+                cairo_rectangle(cr, pt(right - code_side_mm + column * module), pt(top + row * module), pt(module),
+                                pt(module));
     cairo_fill(cr);
 }
 
@@ -62,7 +64,7 @@ void draw_address_code(cairo_t* cr, const std::vector<std::vector<bool>>& code, 
 void draw_footer(cairo_t* cr, const Worksheet& sheet, bool print_note) {
     const double top = 262.0, step = 4.2;
     const bool code = !sheet.address_code.empty();
-    const double width = code ? text_width_mm - 31.0 : text_width_mm;
+    const double width = code ? text_width_mm - code_side_mm - 6.0 : text_width_mm;
     if (code) draw_address_code(cr, sheet.address_code, left_mm + text_width_mm, top);
     set_grey(cr, 0.0);
     double y = top + 4.0;
