@@ -197,8 +197,7 @@ void draw_students_page(cairo_t* cr, const Worksheet& sheet) {
 
     set_grey(cr, 0.0);
     const char* const method[] = {
-        "Snelheid: meet hoe ver een deeltje gaat tussen twee opnamen, reken dat met de schaal om en deel "
-        "door de tijd ertussen.",
+        "Snelheid: meet hoe ver een deeltje gaat tussen twee opnamen, reken dat met de schaal om en deel door de tijd ertussen.",
         "Doe dat voor x en y apart: vx = Δx / Δt en vy = Δy / Δt (met hun teken).",
         "Impuls: px = m · vx en py = m · vy; de totale impuls is de som van die van beide deeltjes.",
     };
