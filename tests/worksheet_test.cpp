@@ -265,6 +265,9 @@ TEST(SheetAnswers, TotalsAndEnergiesReadBackAsTheirFloats) {
             EXPECT_EQ(m[1].str(), after[1].str()) << "equal floats print alike";
         }
         ASSERT_TRUE(std::regex_search(text, m, std::regex("\\(vóór − na\\) / vóór = " + number))) << text;
+        if (value("e") == 1.0f) {
+            EXPECT_EQ(m[1].str(), "0") << "nothing is lost where the collision is elastic";
+        }
         ASSERT_TRUE(std::regex_search(text, m, std::regex("vóór: ½·m1·v1² \\+ ½·m2·v2² = " + number))) << text;
         const double energy = 0.5 * m1 * (double(value("vx1")) * value("vx1") + double(value("vy1")) * value("vy1")) +
                               0.5 * m2 * (double(value("vx2")) * value("vx2") + double(value("vy2")) * value("vy2"));

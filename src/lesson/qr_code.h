@@ -5,7 +5,6 @@
 // size gets no code.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,6 @@ namespace kolmera {
 inline constexpr double code_side_mm = 25.0;
 inline constexpr double smallest_module_mm = 0.5;
 inline constexpr int quiet_zone_modules = 4;
-
-// The side of the light square round a code of `modules` across: the symbol and its quiet zone.
-inline double code_square_mm(std::size_t modules) {
-    return code_side_mm * static_cast<double>(modules + 2 * quiet_zone_modules) / static_cast<double>(modules);
-}
 
 // The modules of `text`'s code, rows from the top, true for a dark one, without the quiet
 // zone; none when it is too long to be read at code_side_mm.

@@ -46,10 +46,11 @@ void draw_title(cairo_t* cr, const std::string& title) {
     show_text(cr, left_mm, 18.0, 5.5, title, Weight::bold);
 }
 
-// The QR code of the address, black modules in a square of code_side_mm with a light border
-// of quiet_zone_modules, its top right corner (the border's) at (right, top).
+// The QR code of the address: its modules in a square of code_side_mm, the size a phone
+// reads from paper, its top right corner at (right, top); the page keeps four modules round
+// it light.
 void draw_address_code(cairo_t* cr, const std::vector<std::vector<bool>>& code, double right, double top) {
-    const double module = code_side_mm / static_cast<double>(code.size()), side = code_square_mm(code.size());
+    const double module = code_side_mm / static_cast<double>(code.size());
     set_grey(cr, 0.0);
     // One rectangle for each run of dark modules in a row: a small file, the same picture.
     for (std::size_t row = 0; row < code.size(); ++row)
@@ -57,8 +58,8 @@ void draw_address_code(cairo_t* cr, const std::vector<std::vector<bool>>& code, 
             std::size_t end = column;
             while (end < code[row].size() && code[row][end]) ++end;
             if (end > column)
-                cairo_rectangle(cr, pt(right - side + (column + quiet_zone_modules) * module),
-                                pt(top + (row + quiet_zone_modules) * module), pt((end - column) * module), pt(module));
+                cairo_rectangle(cr, pt(right - code_side_mm + column * module), pt(top + row * module),
+                                pt((end - column) * module), pt(module));
             column = end + 1;
         }
     cairo_fill(cr);
@@ -69,7 +70,7 @@ void draw_address_code(cairo_t* cr, const std::vector<std::vector<bool>>& code, 
 void draw_footer(cairo_t* cr, const Worksheet& sheet, bool print_note) {
     const double top = 262.0, step = 4.2;
     const bool code = !sheet.address_code.empty();
-    const double width = code ? text_width_mm - code_square_mm(sheet.address_code.size()) - 1.0 : text_width_mm;
+    const double width = code ? text_width_mm - code_side_mm - 6.0 : text_width_mm;
     if (code) draw_address_code(cr, sheet.address_code, left_mm + text_width_mm, top);
     set_grey(cr, 0.0);
     double y = top + 4.0;
@@ -202,8 +203,7 @@ StrobeLayout draw_students_page(cairo_t* cr, const Worksheet& sheet) {
 
     set_grey(cr, 0.0);
     const char* const method[] = {
-        "Snelheid: meet hoe ver een deeltje gaat tussen twee opnamen, reken dat met de schaal om en deel "
-        "door de tijd ertussen.",
+        "Snelheid: meet hoe ver een deeltje gaat tussen twee opnamen, reken dat met de schaal om en deel door de tijd ertussen.",
         "Doe dat voor x en y apart: vx = Δx / Δt en vy = Δy / Δt (met hun teken).",
         "Impuls: px = m · vx en py = m · vy; de totale impuls is de som van die van beide deeltjes.",
     };
