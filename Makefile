@@ -7,6 +7,10 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 # Warnings are errors where the code is checked: `make test` (and so CI) turns this on.
 WERROR ?= OFF
+# The sets of Debian packages to install (tools/packages/SET.txt) and whether the tests and
+# benchmarks are built: everything, except for `make deb`, which needs only the build's.
+DEPS ?= build test
+TESTS ?= ON
 
 .PHONY: all deps configure build test run install deb clean web web-test-tools web-figures term term-figures
 .PHONY: sanitize-build soak fuzz bench sheet-picture screen-picture
@@ -14,10 +18,11 @@ WERROR ?= OFF
 all: build
 
 deps:
-	@tools/install-deps
+	@tools/install-deps $(DEPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLMERA_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLMERA_WERROR=$(WERROR) \
+	  -DKOLMERA_TESTS=$(TESTS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -58,8 +63,10 @@ PREFIX ?= /usr/local
 install: build web
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# A Debian package of the same, in $(BUILD); the browser page is built first, so the
-# package always carries it.
+# The Debian packages kolmera, kolmera-term and kolmera-snapshot, in $(BUILD); the browser
+# page is built first, so the package always carries it. No test tools are installed.
+deb: DEPS = build
+deb: TESTS = OFF
 deb: build web
 	@cd $(BUILD) && cpack -G DEB
 

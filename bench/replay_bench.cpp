@@ -13,12 +13,8 @@ namespace {
 void replay_frames(benchmark::State& state, const Drive& drive) {
     const auto program = started_program();
     drive.drive(*program);
-    const auto& fb = program->program().framebuffer();
-    const auto pixels_before = fb.pixels_written;
     for (auto _ : state) program->run_frames(1);
     state.SetItemsProcessed(state.iterations());
-    state.counters["pixels/frame"] = benchmark::Counter(
-        static_cast<double>(fb.pixels_written - pixels_before) / state.iterations());
     state.counters["v2"] = program->machine().scenario.v2;
 }
 

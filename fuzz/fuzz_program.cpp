@@ -36,7 +36,7 @@ class InputClock final : public Clock {
 public:
     float now() override {
         if (raw_) return raw_reading_;
-        return static_cast<float>(std::floor(seconds_ * 100.0 + 0.5) / 100.0);
+        return clock_reading_after(seconds_, 0);
     }
     void set_hundredths(std::uint32_t hundredths) {
         raw_ = false;

@@ -21,7 +21,7 @@ TEST(Allocation, NoneWhileTheReplayPlaysOrTheIntroWaits) {
     for (int pass = 0; pass < 3; ++pass) ASSERT_TRUE(d.run_until(Pause::departed));
     EXPECT_EQ(test::allocations_so_far() - before, 0u) << "in three passes of 10002 frames";
 
-    d.press(Key('x'));  // a resume starts the routines of a pass anew
+    d.press(Key('x'));  // a key bound to nothing: a resume
     const std::uint64_t resumed = test::allocations_so_far();
     ASSERT_TRUE(d.run_until(Pause::departed));
     EXPECT_EQ(test::allocations_so_far() - resumed, 0u) << "in the pass after a resume";

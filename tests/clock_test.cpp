@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/clock.h"
+#include "platform/headless/virtual_clock.h"
 
 namespace kolmera {
 namespace {
@@ -22,6 +23,24 @@ TEST(Clock, ReadsInTicksAndHundredths) {
     }
     EXPECT_NEAR(changes, 18, 1);
     EXPECT_LT(clock_reading(86399.999), 86400.0f);
+}
+
+// Ticks of 1/18.2065 s counted on from a first reading: 31 ticks are 1.7027 s, 32 ticks
+// 1.7576 s, 19 ticks 1.0436 s.
+TEST(Clock, ReadsZeroAtMidnightAndCountsOnFromThere) {
+    struct Case {
+        double start;
+        double ticks;
+        float reading;
+    };
+    for (const Case& c : {Case{86398.2421875, 31, 86399.94f}, Case{86398.2421875, 32, 0.0f},
+                          Case{86399.99, 0, 86399.99f}, Case{86399.995, 0, 0.0f},
+                          Case{86399.0, 19, 0.04f}, Case{43200.0, 0, 43200.0f}}) {
+        EXPECT_EQ(clock_reading_after(c.start, c.ticks), c.reading) << c.start << " + " << c.ticks;
+    }
+    VirtualClock clock{86398.24f};  // as a float, 86398.2421875
+    for (int i = 0; i < 32; ++i) clock.tick();
+    EXPECT_EQ(clock.now(), 0.0f) << "the headless clock at midnight";
 }
 
 TEST(Clock, SecondsBetweenReadingsCountOnAcrossMidnight) {

@@ -5,7 +5,7 @@
 namespace kolmera::test {
 
 std::string screen_row(const Machine& m, int row) {
-    return screen_text(m.screen.framebuffer()).substr((row - 1) * 81, 80);
+    return screen_text(m.screen).substr((row - 1) * 81, 80);
 }
 
 }  // namespace kolmera::test

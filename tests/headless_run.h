@@ -16,15 +16,21 @@ namespace kolmera::test {
 
 inline constexpr float noon = 43200.0f;
 
-// `args` as on the snapshot tool's command line; the clock defaults to noon. The state of
-// the program where it stopped.
-inline std::shared_ptr<const Machine> run_headless(std::vector<std::string> args) {
+// `args` as on the snapshot tool's command line; the clock defaults to noon. The program
+// where it stopped.
+inline std::shared_ptr<const HeadlessProgram> run_snapshot_tool(std::vector<std::string> args) {
     args.insert(args.begin(), {"--clock", "43200"});
     const ParsedOptions parsed = parse_snapshot_options(args);
     EXPECT_TRUE(parsed.options) << parsed.error;
     const SnapshotOptions options = parsed.options.value_or(SnapshotOptions{});
     auto run = std::make_shared<HeadlessProgram>(options.clock.value_or(noon), options.second_build, options.keys);
     if (parsed.options) run_snapshot(*run, options);
+    return run;
+}
+
+// The same; the state of the program where it stopped.
+inline std::shared_ptr<const Machine> run_headless(std::vector<std::string> args) {
+    auto run = run_snapshot_tool(std::move(args));
     return {run, &run->machine()};
 }
 

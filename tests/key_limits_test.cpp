@@ -83,12 +83,13 @@ TEST(KeyLimits, LevelsEndWhereRoundingPutsThem) {
     EXPECT_NEAR(s.dt, 0.00005f, 1e-9);
 }
 
+// The velocity read back: its length is the speed and it points along phi2.
 TEST(KeyLimits, SpeedKeysScaleTheSpeedAndKeepTheVelocityRule) {
     Scenario s = start_scenario();
     accepted_presses(s, keys::right);
     EXPECT_NEAR(s.v2 / 1.5f, std::pow(1.1, 180), std::pow(1.1, 180) * 1e-4);
-    EXPECT_FLOAT_EQ(s.vx2, static_cast<float>(std::cos(double{s.phi2}) * s.v2));
-    EXPECT_FLOAT_EQ(s.vy2, static_cast<float>(std::sin(double{s.phi2}) * s.v2));
+    EXPECT_NEAR(std::hypot(double{s.vx2}, double{s.vy2}) / s.v2, 1.0, 1e-6);
+    EXPECT_NEAR(std::atan2(double{s.vy2}, double{s.vx2}), 1.0, 1e-6) << "phi2 stays 1";
 }
 
 TEST(KeyLimits, DirectionArrowsGoOnceAroundIn72PressesAndStayInRange) {

@@ -1,6 +1,7 @@
 // The replay cycle: phases, the collision moment, and where each key sends control.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <cstring>
 #include <ostream>
 
@@ -69,22 +70,14 @@ TEST(ReplayCycle, ResumeRecomputesNothingAndLeavesTheInterruptedFrame) {
 
     d.machine().keys.push(Key('q'));
     EXPECT_EQ(d.step(), Pause::frame);  // the frame that polls the key
+    const auto polled = std::make_unique<Framebuffer>(d.program().framebuffer());
     EXPECT_EQ(d.step(), Pause::resumed);
     EXPECT_EQ(std::memcmp(&d.machine().scenario, &before, sizeof before), 0);
 
-    // Nothing was cleared: the panel and the last drawn circles are still there.
+    // Nothing was cleared or drawn: the panel and the circles of the frame that polled the
+    // key are still there, pixel for pixel.
     EXPECT_EQ(test::screen_row(d.machine(), 1).substr(0, 12), "(vx1,vy1),m1");
-    const Screen& screen = d.machine().screen;
-    const int x = static_cast<int>(std::floor(screen.column_of(interrupted.x2) + 0.5));
-    const int y = static_cast<int>(std::floor(screen.row_of(interrupted.y2) + 0.5));
-    const int radius = static_cast<int>(std::floor(
-        radius_of_particle_2(before) * 639 / (2 * before.R * 640.0 / 480) + 0.5));
-    int magenta = 0;
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx)
-            if (x + dx >= 0 && x + dx < 640 && y + dy >= 0 && y + dy < 480)
-                magenta += screen.framebuffer().at(x + dx, y + dy) == 13;
-    EXPECT_GT(magenta, 0) << "particle 2 of the interrupted frame stays visible";
+    EXPECT_TRUE(d.program().framebuffer().pixels == polled->pixels);
     EXPECT_GT(interrupted.t, 0.3f);
 }
 
@@ -116,11 +109,9 @@ TEST(ReplayCycle, EscEndsFromEitherPhaseAndFromTheIntro) {
         d.step();
         EXPECT_TRUE(d.program().ended()) << c.name;
         EXPECT_EQ(d.program().exit_status(), 0);
-        EXPECT_TRUE(d.machine().replay.ended);
     }
     for (const char* keys : {"esc", "enter,space,esc"}) {
-        const auto m = run_headless({"--keys", keys, "--state"});
-        EXPECT_TRUE(m->replay.ended) << keys;
+        EXPECT_TRUE(test::run_snapshot_tool({"--keys", keys, "--state"})->ended()) << keys;
     }
 }
 

@@ -10,7 +10,7 @@
 //
 // What a build writes:
 //   `take_keys(typed)`    pushes the keys typed since the last call;
-//   `show(fb, changes)`   shows the picture: what changed, or all of it where it must;
+//   `show(screen, changes)` shows the picture: what changed, or all of it where it must;
 //   `way_back_changed(run)` (optional) keeps a farewell line or an address up to date;
 // and, where the loop is its own (PacedBuild: the desktop, the terminal):
 //   `refresh_period()`    seconds a display refresh lasts;
@@ -45,6 +45,7 @@
 //   control/live_run.h           this loop
 //   control/bound_keys.h         the keys bound to a command (a page's default actions,
 //                                the touch keys)
+//   platform/screen.h            the screen: its framebuffer, and where text was printed
 //   platform/framebuffer.h       the picture: 640 x 480 palette indices, changed regions
 //   platform/palette.h           the 16 colours
 //   platform/pixel_conversion.h  palette indices into 32-bit pixels, a region at a time,
@@ -75,6 +76,7 @@
 #include "platform/framebuffer.h"
 #include "platform/key_queue.h"
 #include "platform/random_source.h"
+#include "platform/screen.h"
 
 namespace kolmera {
 
@@ -87,9 +89,10 @@ public:
     // Pushes the keys typed since the last call into `typed`, a queue's worth at the most.
     // False once the build is asked to end: the window closed, SIGINT or SIGTERM.
     virtual bool take_keys(KeyQueue& typed) = 0;
-    // Shows the picture: where it changed since the last call (`changes`), or all of it at
-    // the first showing and every later exposure. False when the output has gone.
-    virtual bool show(const Framebuffer& fb, const ChangedRegions& changes) = 0;
+    // Shows the picture (`screen.framebuffer()`; the screen also knows which cells hold
+    // printed text): where it changed since the last call (`changes`), or all of it at the
+    // first showing and every later exposure. False when the output has gone.
+    virtual bool show(const Screen& screen, const ChangedRegions& changes) = 0;
     // The way back changed: `run.way_back()` is new.
     virtual void way_back_changed(const LiveRun& run) { (void)run; }
 };

@@ -18,7 +18,6 @@ struct Replay {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the centres as last drawn
     long frames_in_phase = 0;            // frames of the phase being played
     long frames_last_phase = 0;          // frames of the last phase that ran to its end
-    bool ended = false;                  // Esc ended the program
 };
 
 struct Machine {

@@ -21,10 +21,10 @@
 //   the same first clock reading, and `way_back_changes()`, which counts up whenever they
 //   change. Tools and tests look further in through control/program_insides.h.
 //
-// Allocation: the program allocates when it is made, the frames of its routines the first
-// time each runs (kept for reuse afterwards), the panel's texts at every restart (8 small
-// strings) and, now and then at a restart that a key's change led to, room for the record
-// of keys; never in a frame, a phase, a resume or a clock wait.
+// Allocation: the program allocates when it is made, the intro's routine each time the
+// intro is shown, the panel's texts at every restart (8 small strings) and, now and then
+// at a restart that a key's change led to, room for the record of keys; never in a frame,
+// a phase, a resume or a clock wait.
 #pragma once
 
 #include <cstddef>
@@ -49,10 +49,11 @@ public:
     bool ended() const { return routine_.done(); }
     // The pause it stands at; `wait` before it has started.
     Pause last_pause() const { return stack_.pause; }
-    int exit_status() const { return routine_.result().value_or(0); }
+    int exit_status() const { return 0; }  // Esc is the only way out
     // No key given at start is left to type: all typed, or an Esc of the user's cut them short.
     bool typed_all_start_keys() const { return next_start_key_ == start_keys_.size(); }
 
+    const Screen& screen() const { return machine_.screen; }
     const Framebuffer& framebuffer() const { return machine_.screen.framebuffer(); }
     // Where the framebuffer changed since the last call.
     ChangedRegions take_changes() { return machine_.screen.framebuffer().take_changes(); }
@@ -73,7 +74,7 @@ private:
     std::size_t next_start_key_ = 0;
     bool at_a_pause_ = false;
     RoutineStack stack_;
-    Routine<int> routine_;
+    Routine<void> routine_;
 };
 
 }  // namespace kolmera

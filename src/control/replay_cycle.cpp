@@ -29,36 +29,6 @@ void draw_frame(Machine& m, Phase phase) {
     draw_replay_frame(m.screen, s, phase, erased, c, lines);
 }
 
-// t runs from 0 while it is not above 1, accumulated by adding the step (never multiplied),
-// so a phase has 5001 frames at the start step. Finishes early with the first key polled.
-Routine<Key> play_phase(Machine& m, Phase phase) {
-    const float step = m.scenario.dt;
-    m.replay.frames_in_phase = 0;
-    for (m.replay.t = 0; !(m.replay.t > 1.0f); m.replay.t = m.replay.t + step) {
-        draw_frame(m, phase);
-        ++m.replay.frames_in_phase;
-        const Key key = m.keys.poll();
-        co_yield Pause::frame;
-        if (!key.empty()) co_return key;
-    }
-    m.replay.frames_last_phase = m.replay.frames_in_phase;
-    co_return Key{};
-}
-
-// From the resume point: approach, collision moment, departure, end of departure, and
-// round again, until a frame polls a key.
-Routine<Key> play_from_resume_point(Machine& m) {
-    for (;;) {
-        resume_point(m);
-        if (Key key = co_await play_phase(m, Phase::approach); !key.empty()) co_return key;
-        draw_momentum_diagram(m.screen, m.scenario);  // the collision moment
-        co_yield Pause::collision;
-        if (Key key = co_await play_phase(m, Phase::departure); !key.empty()) co_return key;
-        draw_momentum_diagram(m.screen, m.scenario);
-        co_yield Pause::departed;
-    }
-}
-
 }  // namespace
 
 void restart_point(Machine& m) {
@@ -68,18 +38,14 @@ void restart_point(Machine& m) {
     draw_momentum_diagram(m.screen, m.scenario);
 }
 
-Routine<int> run_program(Machine& m, Services services) {
-    constexpr int exit_status = 0;
+Routine<void> run_program(Machine& m, Services services) {
     Scenario& s = m.scenario;
 
     // Start-up.
     services.random.seed(services.clock.now());
     s.pi = single_precision_pi();
     m.screen.clear();  // the graphics screen, all black
-    if (co_await show_intro_screen(m, services) == IntroOutcome::end) {
-        m.replay.ended = true;
-        co_return exit_status;
-    }
+    if (co_await show_intro_screen(m, services) == IntroOutcome::end) co_return;
     m.screen.clear();
     set_initial_scenario(s, services.random);  // the run's three random numbers
     compute_scene_scale(s);  // R, r and the window are never set again
@@ -94,17 +60,39 @@ Routine<int> run_program(Machine& m, Services services) {
         } else {
             co_yield Pause::resumed;
         }
-        const Key key = co_await play_from_resume_point(m);
+
+        // From the resume point: approach, collision moment, departure, end of departure,
+        // and round again, until a frame polls a key. In each phase t runs from 0 while it
+        // is not above 1, accumulated by adding the step (never multiplied), so a phase has
+        // 5001 frames at the start step.
+        Key key;
+        while (key.empty()) {
+            resume_point(m);
+            for (const Phase phase : {Phase::approach, Phase::departure}) {
+                Replay& r = m.replay;
+                r.frames_in_phase = 0;
+                for (r.t = 0; !(r.t > 1.0f); r.t = r.t + s.dt) {
+                    draw_frame(m, phase);
+                    ++r.frames_in_phase;
+                    key = m.keys.poll();
+                    co_yield Pause::frame;
+                    if (!key.empty()) break;
+                }
+                if (!key.empty()) break;
+                r.frames_last_phase = r.frames_in_phase;
+                draw_momentum_diagram(m.screen, s);
+                co_yield phase == Phase::approach ? Pause::collision : Pause::departed;
+            }
+        }
+
         transfer = dispatch_key(s, key);
         if (transfer == Transfer::restart) m.changing_keys.push_back(key);
         if (transfer == Transfer::show_intro) {
             if (co_await show_intro_screen(m, services) == IntroOutcome::end) transfer = Transfer::end;
             else transfer = Transfer::restart;
         }
-        if (transfer == Transfer::end) break;
+        if (transfer == Transfer::end) co_return;
     }
-    m.replay.ended = true;
-    co_return exit_status;
 }
 
 }  // namespace kolmera

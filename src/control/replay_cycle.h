@@ -8,8 +8,8 @@
 
 namespace kolmera {
 
-// Finishes with the exit status, 0.
-Routine<int> run_program(Machine& m, Services services);
+// Finishes when Esc ends the program.
+Routine<void> run_program(Machine& m, Services services);
 
 // The restart point: recompute the outcome, clear the screen with the panel, and draw the
 // start picture and the momentum diagram.

@@ -2,15 +2,12 @@
 // frame ends or the clock is awaited, so that each build decides when it goes on.
 //
 // A Routine<T> is a coroutine that pauses with `co_yield Pause::...` and finishes with
-// `co_return T`. A routine may `co_await` another; the inner one then runs in its place
-// and its pauses reach the driver directly, as if the two were one sequence. Only the
-// outermost routine is driven: `resume()` runs it to its next pause and says which one.
+// `co_return` of a T (of nothing for Routine<void>). A routine may `co_await` another; the
+// inner one then runs in its place and its pauses reach the driver directly, as if the two
+// were one sequence. Only the outermost routine is driven: `resume()` runs it to its next pause and says which one.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <exception>
-#include <new>
 #include <optional>
 #include <utility>
 
@@ -40,41 +37,6 @@ enum class Pause {
     departed,   // the diagram at the end of the departure is drawn
 };
 
-// Coroutine frames kept when a routine finishes, for the next routine of the same size: a
-// replay phase starts a routine thousands of times a run, and each would allocate anew.
-class RoutineFrames {
-public:
-    static RoutineFrames& here() {
-        static thread_local RoutineFrames frames;
-        return frames;
-    }
-    void* take(std::size_t size) {
-        for (int i = 0; i < count_; ++i) {
-            if (kept_[i].size != size) continue;
-            void* memory = kept_[i].memory;
-            kept_[i] = kept_[--count_];
-            return memory;
-        }
-        return ::operator new(size);
-    }
-    void give(void* memory, std::size_t size) {
-        if (count_ == capacity) return ::operator delete(memory);
-        kept_[count_++] = {memory, size};
-    }
-    ~RoutineFrames() {
-        while (count_ > 0) ::operator delete(kept_[--count_].memory);
-    }
-
-private:
-    static constexpr int capacity = 8;  // more than the routines that run at once
-    struct Kept {
-        void* memory = nullptr;
-        std::size_t size = 0;
-    };
-    std::array<Kept, capacity> kept_{};
-    int count_ = 0;
-};
-
 // What every routine of one program shares: the innermost routine now running and the
 // pause it last reported.
 struct RoutineStack {
@@ -83,21 +45,28 @@ struct RoutineStack {
     bool paused = false;
 };
 
+// What a routine finishes with.
+template <class T>
+struct RoutineResult {
+    std::optional<T> result;
+    void return_value(T value) { result = std::move(value); }
+    T take() { return std::move(*result); }
+};
+template <>
+struct RoutineResult<void> {
+    void return_void() {}
+    void take() {}
+};
+
 template <class T>
 class Routine {
 public:
     struct promise_type;
     using Handle = coro::coroutine_handle<promise_type>;
 
-    struct promise_type {
+    struct promise_type : RoutineResult<T> {
         RoutineStack* stack = nullptr;
         coro::coroutine_handle<> caller;  // empty for the outermost routine
-        std::optional<T> result;
-
-        static void* operator new(std::size_t size) { return RoutineFrames::here().take(size); }
-        static void operator delete(void* frame, std::size_t size) {
-            RoutineFrames::here().give(frame, size);
-        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
@@ -118,7 +87,6 @@ public:
             stack->paused = true;
             return {};
         }
-        void return_value(T value) { result = std::move(value); }
         void unhandled_exception() { std::terminate(); }
     };
 
@@ -137,7 +105,7 @@ public:
         inner.caller = caller;
         inner.stack->innermost = handle_;
     }
-    T await_resume() { return std::move(*handle_.promise().result); }
+    T await_resume() { return handle_.promise().take(); }
 
     // For the outermost routine only.
     void start(RoutineStack& stack) {
@@ -152,7 +120,6 @@ public:
         return stack.pause;
     }
     bool done() const { return handle_.done(); }
-    const std::optional<T>& result() const { return handle_.promise().result; }
 
 private:
     explicit Routine(Handle handle) : handle_(handle) {}

@@ -30,7 +30,7 @@ constexpr IntroLine intro_lines[] = {
     {10, ""},
 };
 
-constexpr std::string_view credits = "kolmera 1.0 - vrije software, MIT-licentie";
+constexpr std::string_view credits = "kolmera " KOLMERA_VERSION " - vrije software, MIT-licentie";
 constexpr std::string_view prompt = "-> Druk een toets...";
 
 }  // namespace

@@ -14,8 +14,13 @@ public:
 inline constexpr double clock_ticks_per_second = 1193182.0 / 65536.0;  // about 18.2
 inline constexpr float seconds_per_day = 86400.0f;
 
+// The reading `ticks` whole ticks after a moment `start` seconds since midnight (both 0 or
+// more), on across midnight: taken to hundredths, where a moment that rounds to midnight
+// reads 0, never 86400.
+float clock_reading_after(double start, double ticks);
+
 // The reading at a moment given in seconds since midnight (0 <= seconds < 86400): the last
-// tick before it, taken to hundredths.
+// tick before it.
 float clock_reading(double seconds_since_midnight);
 
 // Seconds from `start` to `now`, also when midnight lies between them.

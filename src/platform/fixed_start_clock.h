@@ -17,11 +17,7 @@ public:
     float now() override {
         if (started_at_ < 0) started_at_ = monotonic_seconds();
         const double ticks = std::floor((monotonic_seconds() - started_at_) * clock_ticks_per_second);
-        const double seconds = std::fmod(double{start_} + ticks / clock_ticks_per_second,
-                                         double{seconds_per_day});
-        const double hundredths = std::floor(seconds * 100.0 + 0.5);
-        // The last instant before midnight reads as midnight: 0, not 86400.
-        return static_cast<float>((hundredths >= 8640000.0 ? 0.0 : hundredths) / 100.0);
+        return clock_reading_after(start_, ticks);
     }
 
 private:

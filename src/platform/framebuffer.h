@@ -88,8 +88,6 @@ struct Framebuffer {
     static_assert(ChangedRegions::width == width && ChangedRegions::bands * ChangedRegions::band_height == height);
 
     std::array<std::uint8_t, width * height> pixels{};
-    // Pixels written since the program started: the work the drawing has done.
-    std::uint64_t pixels_written = 0;
     // Where pixels were written since the record was last taken.
     ChangedRegions changes;
 
@@ -103,7 +101,6 @@ struct Framebuffer {
     void set_in_marked_box(int x, int y, int colour) {
         assert(x >= 0 && x < width && y >= 0 && y < height);  // every caller clips first
         pixels[y * width + x] = static_cast<std::uint8_t>(colour);
-        ++pixels_written;
     }
     void fill(int colour) {
         pixels.fill(static_cast<std::uint8_t>(colour));

@@ -26,6 +26,7 @@ static_assert(sizeof(std::uint64_t) == glyph_width, "a row of a glyph is one 64-
 
 void Screen::clear() {
     fb_.fill(0);
+    printed_.fill(0);
     cursor_row_ = 1;
     cursor_column_ = 1;
 }
@@ -39,12 +40,13 @@ void Screen::print(std::string_view text) {
     const int top = (cursor_row_ - 1) * glyph_height;
     const std::uint64_t colour = 0x0101010101010101ull * static_cast<std::uint8_t>(text_colour_);
     const int first_column = cursor_column_;
+    char* printed = &printed_[(cursor_row_ - 1) * columns];
     for (char c : text) {
         if (cursor_column_ > columns) break;
         const Glyph& glyph = glyph_for(c);
         // The cell lies on the screen (row and column are held on the grid), so its rows
-        // are written straight into the pixels, eight at a time, and counted once: text is
-        // most of a restart's work.
+        // are written straight into the pixels, eight at a time: text is most of a
+        // restart's work.
         const int left = (cursor_column_ - 1) * glyph_width;
         std::uint8_t* row = &fb_.pixels[top * Framebuffer::width + left];
         for (int y = 0; y < glyph_height; ++y, row += Framebuffer::width) {
@@ -53,7 +55,7 @@ void Screen::print(std::string_view text) {
             pixels &= colour;  // the same in every byte, whatever the byte order
             std::memcpy(row, &pixels, glyph_width);
         }
-        fb_.pixels_written += glyph_width * glyph_height;
+        printed[cursor_column_ - 1] = c;
         ++cursor_column_;
     }
     fb_.changes.mark({(first_column - 1) * glyph_width, top, (cursor_column_ - 1) * glyph_width - 1,

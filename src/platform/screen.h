@@ -3,7 +3,9 @@
 //
 // Text: rows 1 to 30 and columns 1 to 80 from the top left. Printing sets a cell's glyph
 // pixels to the text colour and its other pixels to 0; text past column 80 is dropped, a
-// line end on the last row stays there, so nothing wraps or scrolls.
+// line end on the last row stays there, so nothing wraps or scrolls. The screen keeps the
+// character last printed in each cell until it is cleared, so that a reader of the screen
+// tells text from graphics that happen to look like a glyph.
 //
 // Drawing: the window's sorted corners map onto pixel columns 0 to 639 and rows 0 to 479,
 // to the nearest pixel; a radius becomes radius * 639 / (xmax - xmin) whole pixels in both
@@ -12,6 +14,7 @@
 // Every write marks its box in the framebuffer's record of changes.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "platform/framebuffer.h"
@@ -51,9 +54,13 @@ public:
     int cursor_row() const { return cursor_row_; }
     int cursor_column() const { return cursor_column_; }
     int text_colour() const { return text_colour_; }
+    // The character last printed in the cell (row 1 to 30, column 1 to 80) since the screen
+    // was cleared; 0 where none was. Drawing over it later does not change this record.
+    char printed_at(int row, int column) const { return printed_[(row - 1) * columns + column - 1]; }
 
 private:
     Framebuffer fb_;
+    std::array<char, columns * rows> printed_{};
     int text_colour_ = 15;
     int cursor_row_ = 1;
     int cursor_column_ = 1;

@@ -118,9 +118,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, DesktopCommandKeys,
                                            CommandKey{"turn", "Down", keys::down}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What the headless replay cycle tests cannot show: the key typed into the window is the one
+// the program resumes on, at the frame where the window stood.
 TEST_F(DesktopKeys, AnUnboundKeyRestartsTheApproachWithoutClearing) {
     leave_intro();
-    sleep_seconds(1.5);  // well into the approach, so that the interrupted frame stands out
+    sleep_seconds(0.5);  // into the approach, so that the interrupted frame stands out
     // Hold the program still, so the frame that polls the key is the one after this picture.
     program_->process().signal(SIGSTOP);
     const auto held = program_->picture_when(shows_panel);
@@ -141,6 +143,9 @@ TEST_F(DesktopKeys, AnUnboundKeyRestartsTheApproachWithoutClearing) {
     }
     program_->process().signal(SIGCONT);
     ASSERT_TRUE(after) << "nothing changed after the key";
+    // Each short run plays at most a catch-up's worth of frames (0.05 s, 100 frames) a
+    // refresh: a few hundred frames, well within this.
+    constexpr long most_steps_after = 5000;
 
     // The key reached the frame after the held picture, or (when the program was held in the
     // middle of its frames) one of the next few.
@@ -152,7 +157,7 @@ TEST_F(DesktopKeys, AnUnboundKeyRestartsTheApproachWithoutClearing) {
         for (long i = 0; i < steps_to_held + late; ++i) replay.step();
         replay.type(Key('x'));
         ASSERT_EQ(replay.last_pause(), Pause::resumed) << "the key was not bound to nothing";
-        steps_after = replay.steps_to(*after, 40000);
+        steps_after = replay.steps_to(*after, most_steps_after);
         matched = steps_after >= 0;
     }
     EXPECT_TRUE(matched) << "the picture after the key is not the resumed replay's";
@@ -160,7 +165,7 @@ TEST_F(DesktopKeys, AnUnboundKeyRestartsTheApproachWithoutClearing) {
     // The circles of the interrupted frame are still there: no uninterrupted replay shows this.
     ReferenceReplay uninterrupted(test_clock);
     uninterrupted.type(keys::enter);
-    EXPECT_LT(uninterrupted.steps_to(*after, steps_to_held + 40000), 0)
+    EXPECT_LT(uninterrupted.steps_to(*after, steps_to_held + most_steps_after), 0)
         << "held at " << steps_to_held << ", key " << late << " later, then " << steps_after;
 }
 

@@ -1,15 +1,21 @@
 #include "checked_program.h"
 
+#include <algorithm>
+
 namespace kolmera::soak {
 
 CheckedProgram::CheckedProgram(Clock& clock, RandomSource& random, long palette_every)
-    : run_(clock, random), palette_every_(palette_every) {}
+    : run_(clock, random), palette_every_(palette_every), changes_(run_.machine().screen.framebuffer()) {}
 
 Pause CheckedProgram::step() {
     const Pause pause = run_.step();
-    const std::uint64_t written = run_.machine().screen.framebuffer().pixels_written;
-    const std::uint64_t pixels = written - pixels_before_;
-    pixels_before_ = written;
+    const std::uint64_t changed = changes_.count();
+    // A restart clears the screen first: what it drew is what is lit afterwards.
+    const auto& fb = run_.machine().screen.framebuffer().pixels;
+    const std::uint64_t pixels =
+        pause == Pause::restarted
+            ? fb.size() - static_cast<std::uint64_t>(std::count(fb.begin(), fb.end(), 0))
+            : changed;
     ++figures_.pauses;
     if (pause == Pause::frame) {
         ++figures_.frames;
@@ -48,15 +54,14 @@ std::string CheckedProgram::fault_at(Pause pause, std::uint64_t pixels) {
     case Pause::departed: most = most_pixels_of_a_diagram(); break;
     }
     if (pixels > most)
-        return std::to_string(pixels) + " pixels written, at most " + std::to_string(most) +
+        return std::to_string(pixels) + " pixels drawn, at most " + std::to_string(most) +
                " expected";
 
     if (pause == Pause::frame) return replay_fault(m.replay);
     if (pause == Pause::collision || pause == Pause::departed) {
-        const long expected = frames_in_a_phase(s.dt);
-        if (m.replay.frames_last_phase != expected)
-            return "a phase of " + std::to_string(m.replay.frames_last_phase) + " frames, " +
-                   std::to_string(expected) + " expected";
+        if (std::string fault = phase_fault(m.replay.frames_last_phase, s.dt); !fault.empty())
+            return fault;
+        if (pause == Pause::departed) return departure_fault(s, m.replay);
     }
     if (pause == Pause::restarted) {
         if (!started_) {

@@ -1,5 +1,5 @@
 // A program run pause by pause, with the rules of rules.h checked at every pause: the
-// scenario at every restart, the replay after every frame, the pixels each pause wrote,
+// scenario at every restart, the replay after every frame, the pixels each pause changed,
 // the frames of every phase that ran to its end. The first rule broken is kept, with the
 // pause it was found at; nothing is checked after it.
 #pragma once
@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "pixel_changes.h"
 #include "platform/headless/headless_program.h"
 #include "rules.h"
 
@@ -43,7 +44,7 @@ private:
     long palette_every_;
     bool started_ = false;  // the first restart has been seen
     StartValues start_;
-    std::uint64_t pixels_before_ = 0;
+    test::PixelChanges changes_;
     Figures figures_;
     std::string failure_;
 };

@@ -39,23 +39,24 @@ std::string particle_2_fault(const Scenario& s, const StartValues& start) {
     return {};
 }
 
-// The restart computed the outcome from the scenario it shows; the outcome keeps the total
-// momentum and turns the relative velocity round, scaled by e.
+// The restart computed the outcome of the scenario it shows: the momentum before the
+// collision, the total shown and the momentum after are one, and the relative velocity is
+// turned round, scaled by e (a head-on collision: the line of centres is the relative
+// velocity).
 std::string outcome_fault(const Scenario& s) {
-    Scenario fresh = s;
-    compute_outcome(fresh);
-    if (fresh.px != s.px || fresh.py != s.py || fresh.ux1 != s.ux1 || fresh.uy1 != s.uy1 ||
-        fresh.ux2 != s.ux2 || fresh.uy2 != s.uy2)
-        return "the velocities after the collision are not those of the scenario shown";
-
     const double speed = 1.0 + std::fabs(s.vx2) + std::fabs(s.vy2);
     const double momentum_scale = (double{s.m1} + s.m2) * speed;
     const double mass_ratio = 1.0 + double{s.m2} / s.m1 + double{s.m1} / s.m2;
-    for (const auto& [m1u1, m2u2, total] :
-         {std::tuple{double{s.m1} * s.ux1, double{s.m2} * s.ux2, double{s.px}},
-          std::tuple{double{s.m1} * s.uy1, double{s.m2} * s.uy2, double{s.py}}})
-        if (!(std::fabs(m1u1 + m2u2 - total) <= 1e-5 * momentum_scale))
-            return said("momentum after %.9g is not the total %.9g", m1u1 + m2u2, total);
+    for (const auto& [before, total, after] :
+         {std::tuple{double{s.m1} * s.vx1 + double{s.m2} * s.vx2, double{s.px},
+                     double{s.m1} * s.ux1 + double{s.m2} * s.ux2},
+          std::tuple{double{s.m1} * s.vy1 + double{s.m2} * s.vy2, double{s.py},
+                     double{s.m1} * s.uy1 + double{s.m2} * s.uy2}}) {
+        if (!(std::fabs(total - before) <= 1e-5 * momentum_scale))
+            return said("the total momentum %.9g is not the momentum before, %.9g", total, before);
+        if (!(std::fabs(after - before) <= 1e-5 * momentum_scale))
+            return said("momentum after %.9g is not the momentum before, %.9g", after, before);
+    }
     for (const auto& [after, before] :
          {std::pair{double{s.ux1} - s.ux2, double{s.vx1} - s.vx2},
           std::pair{double{s.uy1} - s.uy2, double{s.vy1} - s.vy2}})
@@ -121,6 +122,24 @@ std::string replay_fault(const Replay& r) {
     return {};
 }
 
+std::string departure_fault(const Scenario& s, const Replay& r) {
+    const double speed = 1.0 + std::fabs(s.vx2) + std::fabs(s.vy2);
+    const double m1 = s.m1, m2 = s.m2;
+    for (const auto& [v1, v2, x1, x2] : {std::tuple{double{s.vx1}, double{s.vx2}, double{r.x1}, double{r.x2}},
+                                         std::tuple{double{s.vy1}, double{s.vy2}, double{r.y1}, double{r.y2}}}) {
+        const double momentum = m1 * v1 + m2 * v2;
+        const double moved = m1 * x1 + m2 * x2;
+        if (!(std::fabs(moved - momentum) <= s.dt * std::fabs(momentum) + 1e-5 * (m1 + m2) * speed))
+            return said("the centre of mass moved %.9g, the momentum before is %.9g", moved, momentum);
+        const double apart = x1 - x2, expected = -double{s.e} * (v1 - v2);
+        const double mass_ratio = 1.0 + m2 / m1 + m1 / m2;
+        if (!(std::fabs(apart - expected) <= s.dt * std::fabs(expected) + 1e-5 * speed * mass_ratio))
+            return said("the particles moved %.9g apart, -e times %.9g expected (e = %.9g)", apart,
+                        v1 - v2, s.e);
+    }
+    return {};
+}
+
 std::string screen_fault(const Screen& screen) {
     if (screen.cursor_row() < 1 || screen.cursor_row() > Screen::rows ||
         screen.cursor_column() < 1 || screen.cursor_column() > Screen::columns + 1)
@@ -137,10 +156,11 @@ std::string palette_fault(const Framebuffer& fb) {
     return {};
 }
 
-long frames_in_a_phase(float dt) {
-    long frames = 0;
-    for (float t = 0; !(t > 1.0f); t = t + dt) ++frames;
-    return frames;
+std::string phase_fault(long frames, float dt) {
+    const double about = 1.0 / dt + 1.0;
+    if (!(std::fabs(frames - about) <= 1e-3 * about))
+        return said("a phase of %.0f frames, about %.0f expected (dt %.9g)", frames, about, dt);
+    return {};
 }
 
 std::uint64_t most_pixels_of_a_frame(const Scenario& s) {

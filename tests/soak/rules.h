@@ -1,6 +1,6 @@
 // What must hold of a running program, whatever keys and clock readings it was given: the
 // limits the keys keep, the values that never change after start-up, the momentum the
-// collision keeps, the length of a phase, and the most pixels each kind of pause can write.
+// collision keeps, the length of a phase, and the most pixels each kind of pause can draw.
 // Each check returns an empty string when it holds, or says what was found.
 #pragma once
 
@@ -29,16 +29,23 @@ std::string scenario_fault(const Scenario& s, const StartValues& start);
 // After every frame: t within the phase, the centres finite.
 std::string replay_fault(const Replay& r);
 
+// At the end of a departure, from the centres its last frame drew (at a t within dt of 1):
+// the centre of mass has gone on with the momentum before the collision, and the particles
+// have moved apart along their line of approach at e times the speed they met with.
+std::string departure_fault(const Scenario& s, const Replay& r);
+
 // The screen's own state: cursor on the grid, a palette colour for text.
 std::string screen_fault(const Screen& screen);
 
 // Some pixel that is not a palette index (0 to 15).
 std::string palette_fault(const Framebuffer& fb);
 
-// Frames of a phase with step dt: t runs from 0 by repeated addition while not above 1.
-long frames_in_a_phase(float dt);
+// A phase that ran to its end with step dt: t runs from 0 to 1, about 1/dt + 1 frames
+// (rounding in the accumulated t moves the count by a few frames in 20000).
+std::string phase_fault(long frames, float dt);
 
-// The most pixels a pause can write, from what it draws. A circle of r pixels sets at most
+// The most pixels a pause can draw (change, or for a restart, which clears the screen
+// first, leave lit), from what it draws. A circle of r pixels sets at most
 // 8 (r + 2) pixels and a line at most one per screen column or row, whatever the distance
 // of either from the screen: only the visible part is visited.
 std::uint64_t most_pixels_of_a_frame(const Scenario& s);

@@ -88,21 +88,46 @@ INSTANTIATE_TEST_SUITE_P(
         Tampering{"speed_without_its_level", [](Scenario& s) { s.v2 = s.v2 * 1.1f; }},
         Tampering{"mass_without_its_level", [](Scenario& s) { s.m2 = s.m2 * 1.05f; }},
         Tampering{"velocity_off_its_direction", [](Scenario& s) { s.vx2 = s.vx2 + 0.01f; }},
-        Tampering{"outcome_not_recomputed", [](Scenario& s) { s.ux1 = s.ux1 + 0.01f; }}),
+        Tampering{"outcome_not_recomputed", [](Scenario& s) { s.ux1 = s.ux1 + 0.01f; }},
+        Tampering{"total_not_recomputed", [](Scenario& s) { s.px = s.px + 0.01f; }},
+        Tampering{"relative_velocity_kept", [](Scenario& s) {
+                      // momentum kept, but both particles leave together as if e were 0
+                      const float m = s.m1 + s.m2;
+                      s.ux1 = s.px / m, s.uy1 = s.py / m, s.ux2 = s.px / m, s.uy2 = s.py / m;
+                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoakRules, PhasesHaveTheirFrames) {
-    EXPECT_EQ(frames_in_a_phase(0.0002f), 5001);
-    EXPECT_EQ(frames_in_a_phase(0.0002f + 16 * 0.00005f), 1001);
+    EXPECT_EQ(phase_fault(5001, 0.0002f), "");
+    EXPECT_EQ(phase_fault(1001, 0.001f), "");
+    EXPECT_EQ(phase_fault(19998, 0.00005f), "");
+    EXPECT_NE(phase_fault(5000 - 10, 0.0002f), "");
+    EXPECT_NE(phase_fault(2 * 5001, 0.0002f), "");
 }
 
-TEST(SoakRules, CatchAFrameThatWritesTooMuch) {
+TEST(SoakRules, DepartureEndsWhereMomentumAndRestitutionPutTheParticles) {
+    for (int presses : {0, 10}) {  // elastic, and less so
+        Played played(Key('2'), presses);
+        played.play_to({Pause::departed});
+        ASSERT_EQ(played.program.failure(), "") << presses;
+        const Replay ended = played.program.machine().replay;
+        EXPECT_EQ(departure_fault(played.s(), ended), "");
+        Replay moved = ended;
+        moved.x1 = moved.x1 + 0.01f;
+        EXPECT_NE(departure_fault(played.s(), moved), "") << "particle 1 off its path";
+        Scenario wrong_e = played.s();
+        wrong_e.e = wrong_e.e - 0.1f;
+        EXPECT_NE(departure_fault(wrong_e, ended), "") << "another coefficient of restitution";
+    }
+}
+
+TEST(SoakRules, CatchAFrameThatDrawsTooMuch) {
     Played played;
     played.play_to({Pause::frame});
     ASSERT_EQ(played.program.failure(), "");
-    played.program.machine().screen.framebuffer().pixels_written += 100000;
+    played.program.machine().screen.framebuffer().fill(7);
     played.play_to({Pause::frame});
-    EXPECT_NE(played.program.failure().find("pixels written"), std::string::npos);
+    EXPECT_NE(played.program.failure().find("pixels drawn"), std::string::npos);
 }
 
 }  // namespace

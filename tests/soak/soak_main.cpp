@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
                 "the second build), %ld keys typed (--seed %llu)\n",
                 frames, restarts, intros, programs, second_builds, stream.keys_typed(),
                 static_cast<unsigned long long>(o.seed));
-    std::printf("pixels written in a frame: at most %llu, %.1f on average\n",
+    std::printf("pixels changed in a frame: at most %llu, %.1f on average\n",
                 static_cast<unsigned long long>(most_pixels), double(pixels) / double(frames));
     std::printf("reached: v2level %.4g to %.4g, m2level %.4g to %.4g, e down to %.3g, "
                 "dt %.3g to %.3g, v2 up to %.4g\n",

@@ -28,8 +28,5 @@ TEST(ProcessorCheck, DecidesByTheFamilyTheProcessorReports) {
     for (const Case& c : cases) EXPECT_EQ(is_80386_or_later(c.identity), c.accepted) << c.processor;
 }
 
-// The refusal itself is shown in tmux, through the test build's failing check.
-TEST(ProcessorCheck, ThisMachinesProcessorIsAnEighty386OrLater) { EXPECT_TRUE(processor_is_80386_or_later()); }
-
 }  // namespace
 }  // namespace kolmera

@@ -2,8 +2,6 @@
 // so a headless run never sleeps and always comes out the same.
 #pragma once
 
-#include <cmath>
-
 #include "platform/clock.h"
 
 namespace kolmera {
@@ -11,11 +9,7 @@ namespace kolmera {
 class VirtualClock final : public Clock {
 public:
     explicit VirtualClock(float start) : start_(start) {}
-    float now() override {
-        double seconds = double{start_} + ticks_ / clock_ticks_per_second;
-        seconds = std::fmod(seconds, double{seconds_per_day});
-        return static_cast<float>(std::floor(seconds * 100.0 + 0.5) / 100.0);
-    }
+    float now() override { return clock_reading_after(start_, static_cast<double>(ticks_)); }
     void tick() { ++ticks_; }
 
 private:

@@ -30,9 +30,9 @@ public:
         return true;
     }
     // Converts and puts on the canvas only the parts of the screen that changed.
-    bool show(const Framebuffer& fb, const ChangedRegions& changes) override {
+    bool show(const Screen& screen, const ChangedRegions& changes) override {
         changes.for_each_box([&](const PixelBox& part) {
-            to_canvas_pixels(fb, pixels_, part);
+            to_canvas_pixels(screen.framebuffer(), pixels_, part);
             present(pixels_, part);
         });
         return true;

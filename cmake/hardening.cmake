@@ -1,0 +1,11 @@
+# The programs as Debian hardens its own: position-independent executables, checked buffer
+# functions (fortify needs the optimiser, so not in a Debug build), a guarded stack, and
+# relocations resolved at start and then made read-only. The sanitizer build checks more and
+# differently; the browser build has no such linker.
+if(NOT KOLMERA_SANITIZE AND NOT EMSCRIPTEN)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  add_compile_options(-fstack-protector-strong $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+  add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()
