@@ -133,6 +133,7 @@ const Ending endings[] = {
     {"Sigterm", SIGTERM, 128 + SIGTERM, true},
     {"Sighup", SIGHUP, 128 + SIGHUP, false},
     {"Sigsegv", SIGSEGV, 128 + SIGSEGV, false},
+    {"Sigusr1", SIGUSR1, 128 + SIGUSR1, false},  // no program's own signal, still an end
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }

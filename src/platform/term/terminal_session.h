@@ -5,13 +5,15 @@
 // is drawn over, and cleared with the cursor at its top left when handed back.
 //
 // The hand-back also happens when a signal ends the process: SIGINT, SIGTERM, SIGHUP,
-// SIGQUIT and the crash signals SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT. Their handler
-// writes the prepared bytes and sets the saved settings, both safe in a signal handler, then
-// lets the signal end the process as it would have. Ctrl-Z hands the terminal back while the
-// process is stopped. However it was stopped (Ctrl-Z or SIGSTOP), the terminal is taken
-// again whenever the process goes on in the foreground (SIGCONT), whatever settings and
-// screen the shell left meanwhile, and all of it is drawn anew. A signal found ignored at
-// start stays ignored. There is one session in a process at a time.
+// SIGQUIT, the crash signals SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, and every other
+// signal that ends a process by default (SIGUSR1, SIGALRM, SIGPIPE...); SIGKILL alone cannot
+// be caught. Their handler writes the prepared bytes and sets the saved settings, both safe
+// in a signal handler, then lets the signal end the process as it would have. Ctrl-Z hands
+// the terminal back while the process is stopped. However it was stopped (Ctrl-Z or
+// SIGSTOP), the terminal is taken again whenever the process goes on in the foreground
+// (SIGCONT), whatever settings and screen the shell left meanwhile, and all of it is drawn
+// anew. A signal found ignored at start stays ignored. There is one session in a process at
+// a time.
 //
 // After the hand-back of SIGINT and SIGTERM, the handler writes on stderr the farewell line
 // last prepared (platform/farewell_line.h), whole, however long.
