@@ -35,16 +35,21 @@ test: build web web-test-tools sanitize-build
 run: build
 	@$(BUILD)/bin/kolmera
 
-# The browser build: Emscripten in a build folder of its own, the page in $(BUILD)/web.
+# The browser build: Emscripten in a build folder of its own, the page in $(BUILD)/web and
+# the web site's copy in $(BUILD)/web/site, whose icons the native build's icon program draws.
 # Debian's emcc finds its JavaScript modules through NODE_PATH.
 WEB_CMAKE = $(BUILD)/web-cmake
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+ICON_TOOL = $(abspath $(BUILD))/bin/kolmera-icon
 
-web: deps
+web: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target kolmera-icon
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_CMAKE) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-	  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG" -DKOLMERA_WERROR=$(WERROR) >/dev/null
+	  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG" -DKOLMERA_WERROR=$(WERROR) \
+	  -DKOLMERA_ICON_TOOL=$(ICON_TOOL) >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_CMAKE) -j $(JOBS)
 	@cmake -E copy_if_different $(WEB_CMAKE)/page/kolmera.html $(BUILD)/web/kolmera.html
+	@cmake -E copy_directory $(WEB_CMAKE)/site $(BUILD)/web/site
 
 # The browser tests' tools, from their lock file.
 web-test-tools: tests/web/node_modules/.package-lock.json

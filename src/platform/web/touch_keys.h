@@ -2,7 +2,7 @@
 // (control/bound_keys.h), labelled as the intro screen names it. They are shown when the
 // primary pointer is coarse or at the first touch, and never with a mouse and a keyboard.
 // A tap types the key at once, through the same path as the keyboard; holding a button
-// repeats it as a held keyboard key does.
+// repeats it as a held keyboard key does, until the finger lets go or leaves the button.
 #pragma once
 
 #include "platform/key.h"
