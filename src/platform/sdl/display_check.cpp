@@ -2,20 +2,20 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace kolmera {
 namespace {
 
+// The display's variables, read through SDL as SDL itself reads them.
 bool set(const char* name) {
-    const char* value = std::getenv(name);
+    const char* value = SDL_getenv(name);
     return value && *value;
 }
 
 bool absolute(const char* name) {
-    const char* value = std::getenv(name);
+    const char* value = SDL_getenv(name);
     return value && value[0] == '/';
 }
 
