@@ -113,6 +113,16 @@ TEST(DesktopScenario, HelpVersionAndBadOptionsAnswerWithoutAWindow) {
     }
 }
 
+TEST(DesktopScenario, HelpAndVersionIntoAFullDeviceFailWithALine) {
+    // The answer that could not be printed is not a success.
+    for (const std::string option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        const CommandResult r = run_command({"sh", "-c", "\"$0\" " + option + " 2>&1 >/dev/full", KOLMERA_DESKTOP});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.output, "kolmera: cannot write standard output: No space left on device\n");
+    }
+}
+
 TEST(DesktopScenario, WithNoDisplayItSaysToRunInATerminal) {
     // Its own line and nothing else, whether or not a Wayland display could be looked for.
     const std::string runtime = ::testing::TempDir() + "kolmera_runtime_" + std::to_string(getpid());
