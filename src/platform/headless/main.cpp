@@ -121,9 +121,12 @@ int main(int argc, char** argv) {
         !write_output(options.png_file, [&](std::FILE* file, std::string& error) { return write_png(screen, file, error); }))
         return 1;
     if (!options.sheet_file.empty()) {
-        const Worksheet sheet{machine.scenario, options.exposures, options.answers,
-                              worksheet_address(options.second_build, options.web_address, start_clock,
-                                                run.program().way_back())};
+        Worksheet sheet;
+        sheet.scenario = machine.scenario;
+        sheet.exposures = options.exposures;
+        sheet.answers = options.answers;
+        sheet.address = worksheet_address(options.second_build, options.web_address, start_clock,
+                                          run.program().way_back());
         const WorksheetFormat format = worksheet_format(options.sheet_file);
         if (!write_output(options.sheet_file, [&](std::FILE* file, std::string& error) {
                 return write_worksheet(sheet, format, file, error);
