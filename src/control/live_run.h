@@ -12,6 +12,7 @@
 //   `take_keys(typed)`    pushes the keys typed since the last call;
 //   `show(fb, changes)`   shows the picture: what changed, or all of it where it must;
 //   `way_back_changed(run)` (optional) keeps a farewell line or an address up to date;
+// and reads, where it offers them, `typing_start_keys()` and `printed_text()`;
 // and, where the loop is its own (PacedBuild: the desktop, the terminal):
 //   `refresh_period()`    seconds a display refresh lasts;
 //   `wait(seconds)`       sleeps that long, or less when a key or another event comes.
@@ -119,6 +120,13 @@ public:
     std::optional<int> run(PacedBuild& build);
 
     bool ended() const { return program_->ended(); }
+    // Keys given at start remain to be typed and the program is not waiting for the clock:
+    // going round again at once, without waiting for the refresh, types more of them.
+    bool typing_start_keys() const;
+    // What the screen shows as text: the characters printed on it since it was last
+    // cleared, 30 rows of 80 (platform/screen.h), for a build that offers it to a screen
+    // reader. It changes only where the program prints: the intro, the panel at a restart.
+    std::string_view printed_text() const { return program_->printed_text(); }
     float first_reading() const { return first_reading_; }
     // The keys that open the scenario on the screen again (control/program.h).
     std::vector<Key> way_back() const { return program_->way_back(); }

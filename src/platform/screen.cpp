@@ -26,6 +26,7 @@ static_assert(sizeof(std::uint64_t) == glyph_width, "a row of a glyph is one 64-
 
 void Screen::clear() {
     fb_.fill(0);
+    printed_ = blank_text();
     cursor_row_ = 1;
     cursor_column_ = 1;
 }
@@ -42,6 +43,7 @@ void Screen::print(std::string_view text) {
     for (char c : text) {
         if (cursor_column_ > columns) break;
         const Glyph& glyph = glyph_for(c);
+        printed_[(cursor_row_ - 1) * columns + cursor_column_ - 1] = c;
         // The cell lies on the screen (row and column are held on the grid), so its rows
         // are written straight into the pixels, eight at a time: text is most of a
         // restart's work.
