@@ -75,6 +75,7 @@
 #include "platform/framebuffer.h"
 #include "platform/key_queue.h"
 #include "platform/random_source.h"
+#include "platform/screen.h"
 
 namespace kolmera {
 
@@ -124,9 +125,11 @@ public:
     // going round again at once, without waiting for the refresh, types more of them.
     bool typing_start_keys() const;
     // What the screen shows as text: the characters printed on it since it was last
-    // cleared, 30 rows of 80 (platform/screen.h), for a build that offers it to a screen
-    // reader. It changes only where the program prints: the intro, the panel at a restart.
+    // cleared, rows of `text_columns` (platform/screen.h), for a build that offers it to a
+    // screen reader. It changes only where the program prints: the intro, the panel at a
+    // restart.
     std::string_view printed_text() const { return program_->printed_text(); }
+    static constexpr int text_columns = Screen::columns;
     float first_reading() const { return first_reading_; }
     // The keys that open the scenario on the screen again (control/program.h).
     std::vector<Key> way_back() const { return program_->way_back(); }

@@ -30,13 +30,17 @@ export function launchBrowser() {
 }
 
 // A page opened at `seconds` since midnight, with what it asked for and complained of; its
-// address ends in `fragment` ('#clock=...'), and `touch` makes it a phone's, with a touch
-// screen for its primary pointer.
+// address ends in `fragment` ('#clock=...', or a query '?clock=...'), and `touch` makes it a
+// phone's, with a touch screen for its primary pointer; `init` runs in the page before its
+// own script. `url` is what it asks for.
 export async function openPage(browser, pageFile, seconds, viewport = { width: 800, height: 600 },
-                               { fragment = '', touch = false } = {}) {
+                               { fragment = '', touch = false, init = null } = {}) {
   const context = await browser.newContext({ timezoneId: 'UTC', viewport, hasTouch: touch, isMobile: touch });
   const page = await context.newPage();
-  const url = pathToFileURL(pageFile).href;
+  const pageUrl = pathToFileURL(pageFile).href;
+  const asked = new URL(pageUrl + fragment);
+  asked.hash = '';
+  const url = asked.href;
   const requests = [];
   const problems = [];
   context.on('request', request => requests.push(request.url()));
@@ -56,7 +60,8 @@ export async function openPage(browser, pageFile, seconds, viewport = { width: 8
       return request(callback);
     };
   });
-  await page.goto(url + fragment);
+  if (init) await page.addInitScript(init);
+  await page.goto(pageUrl + fragment);
   return {
     page, context, url, requests, problems,
     // Moves the clock on and runs one animation frame.

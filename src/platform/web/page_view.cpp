@@ -6,15 +6,27 @@
 EM_JS(void, page_set_up, (), {
     document.getElementById("unsupported").remove();
     const screen = document.getElementById("screen");
+    const notice = document.getElementById("notice");
     const page = {
         screen: screen,
         context: screen.getContext("2d", {alpha: false}),
         image: null,
+        text: document.getElementById("screen-text"),
         ended: document.getElementById("ended"),
-        again: document.getElementById("again"),
+        back: document.getElementById("back"),
         escapeLocked: false,
     };
     Module.page = page;
+    // The picture leaves room for the notice as it wraps.
+    new ResizeObserver(() => {
+        if (notice.hidden) document.body.style.removeProperty("--notice");
+        else document.body.style.setProperty("--notice", notice.offsetHeight + "px");
+    }).observe(notice);
+    addEventListener("error", () => {
+        notice.textContent = "Kolmera is vastgelopen en staat stil. Laad de pagina opnieuw.";
+        notice.hidden = false;
+        document.body.classList.add("noticed");
+    });
     const fullScreen = () => {
         if (!document.fullscreenElement && document.documentElement.requestFullscreen)
             document.documentElement.requestFullscreen().catch(() => {});
@@ -41,6 +53,17 @@ EM_JS(void, page_show_screen, (), {
     const page = Module.page;
     page.ended.hidden = true;
     page.screen.hidden = false;
+    page.text.hidden = false;
+});
+
+EM_JS(void, page_show_text, (const char* text, int length), {
+    const rows = UTF8ToString(text, length).split("\n");
+    const shown = Module.page.text;
+    while (shown.children.length > rows.length) shown.lastChild.remove();
+    while (shown.children.length < rows.length) shown.append(document.createElement("p"));
+    rows.forEach((row, i) => {
+        if (shown.children[i].textContent !== row) shown.children[i].textContent = row;
+    });
 });
 
 EM_JS(void, page_present, (const void* pixels, int width, int height, int x, int y, int w, int h), {
@@ -54,8 +77,9 @@ EM_JS(void, page_present, (const void* pixels, int width, int height, int x, int
 EM_JS(void, page_show_ended, (), {
     const page = Module.page;
     page.screen.hidden = true;
+    page.text.hidden = true;
     page.ended.hidden = false;
-    page.again.focus();
+    page.back.focus();
 });
 
 EM_JS(void, page_toggle_full_screen, (), { Module.page.toggleFullScreen(); });
@@ -72,6 +96,7 @@ void present(const CanvasPixels& pixels, const PixelBox& part) {
     page_present(pixels.data(), Framebuffer::width, Framebuffer::height, part.left, part.top,
                  part.right - part.left + 1, part.bottom - part.top + 1);
 }
+void show_text(std::string_view rows) { page_show_text(rows.data(), static_cast<int>(rows.size())); }
 void show_ended() { page_show_ended(); }
 void toggle_full_screen() { page_toggle_full_screen(); }
 bool escape_reaches_page() { return page_escape_reaches_page() != 0; }
