@@ -7,6 +7,10 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 # Warnings are errors where the code is checked: `make test` (and so CI) turns this on.
 WERROR ?= OFF
+# The sets of Debian packages to install (tools/packages/SET.txt) and whether the tests and
+# benchmarks are built: everything, except for `make deb`, which needs only the build's.
+DEPS ?= build test
+TESTS ?= ON
 
 .PHONY: all deps configure build test run install deb clean web web-test-tools web-figures term term-figures
 .PHONY: sanitize-build soak fuzz bench sheet-picture screen-picture
@@ -14,10 +18,11 @@ WERROR ?= OFF
 all: build
 
 deps:
-	@tools/install-deps
+	@tools/install-deps $(DEPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLMERA_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLMERA_WERROR=$(WERROR) \
+	  -DKOLMERA_TESTS=$(TESTS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -30,16 +35,21 @@ test: build web web-test-tools sanitize-build
 run: build
 	@$(BUILD)/bin/kolmera
 
-# The browser build: Emscripten in a build folder of its own, the page in $(BUILD)/web.
+# The browser build: Emscripten in a build folder of its own, the page in $(BUILD)/web and
+# the web site's copy in $(BUILD)/web/site, whose icons the native build's icon program draws.
 # Debian's emcc finds its JavaScript modules through NODE_PATH.
 WEB_CMAKE = $(BUILD)/web-cmake
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+ICON_TOOL = $(abspath $(BUILD))/bin/kolmera-icon
 
-web: deps
+web: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target kolmera-icon
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_CMAKE) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-	  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG" -DKOLMERA_WERROR=$(WERROR) >/dev/null
+	  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG" -DKOLMERA_WERROR=$(WERROR) \
+	  -DKOLMERA_ICON_TOOL=$(ICON_TOOL) >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_CMAKE) -j $(JOBS)
 	@cmake -E copy_if_different $(WEB_CMAKE)/page/kolmera.html $(BUILD)/web/kolmera.html
+	@cmake -E copy_directory $(WEB_CMAKE)/site $(BUILD)/web/site
 
 # The browser tests' tools, from their lock file.
 web-test-tools: tests/web/node_modules/.package-lock.json
@@ -58,8 +68,10 @@ PREFIX ?= /usr/local
 install: build web
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# A Debian package of the same, in $(BUILD); the browser page is built first, so the
-# package always carries it.
+# The Debian packages kolmera, kolmera-term and kolmera-snapshot, in $(BUILD); the browser
+# page is built first, so the package always carries it. No test tools are installed.
+deb: DEPS = build
+deb: TESTS = OFF
 deb: build web
 	@cd $(BUILD) && cpack -G DEB
 

@@ -1,65 +1,159 @@
-# Installing and packaging: `make install` (DESTDIR for packagers) and `make deb`. The icon is
-# drawn by the program itself, and only when installing or packaging: a plain build does not
-# need it, nor the tools that make it.
+# Installing and packaging: `make install` (DESTDIR for packagers) and `make deb`, which makes
+# three Debian packages of one build, so that each need installs only its own:
+#   kolmera           the desktop program and the page for a browser, with their menu entries
+#   kolmera-term      the terminal build and its menu entry (a server needs no SDL, cairo, X11)
+#   kolmera-snapshot  the lesson tool: pictures, worksheets and animations
+# Test builds and test aids stay out.
 include(GNUInstallDirs)
-set(desktop_install_files ${PROJECT_SOURCE_DIR}/src/platform/sdl/install)
 set(packaging_dir ${PROJECT_BINARY_DIR}/packaging)
+set(packaging_sources ${PROJECT_SOURCE_DIR}/packaging)
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc)
+set(icon_dir ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+set(menu_dir ${CMAKE_INSTALL_DATADIR}/applications)
 
-# A manual page, packed as man wants it, installed into section `section`.
-function(kolmera_manual_page page section)
-  get_filename_component(name ${page} NAME)
-  set(packed ${packaging_dir}/${name}.gz)
+# `file` packed as man and Debian want it (gzip -9, no name or time stamp) into `packed`.
+function(kolmera_packed file packed)
+  get_filename_component(name ${packed} NAME)
   add_custom_command(
     OUTPUT ${packed}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_dir}
-    COMMAND gzip -9nc ${page} > ${packed}
-    DEPENDS ${page}
-    COMMENT "Packing the manual page ${name}")
-  add_custom_target(manual_${name} ALL DEPENDS ${packed})
-  install(FILES ${packed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+    COMMAND gzip -9nc ${file} > ${packed}
+    DEPENDS ${file}
+    COMMENT "Packing ${name}")
+  add_custom_target(packed_${name} ALL DEPENDS ${packed})
 endfunction()
 
-# All that a teacher runs: the desktop program, the terminal build and the snapshot tool
-# (worksheets and animations for the lesson), each with its manual page, and the browser
-# page. Test builds and test aids stay out.
-install(TARGETS kolmera kolmera-term kolmera-snapshot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${desktop_install_files}/kolmera.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-kolmera_manual_page(${desktop_install_files}/kolmera.6 6)
-kolmera_manual_page(${PROJECT_SOURCE_DIR}/src/platform/term/install/kolmera-term.6 6)
-kolmera_manual_page(${PROJECT_SOURCE_DIR}/src/platform/headless/install/kolmera-snapshot.6 6)
+# A manual page of section 6, in the package `component`.
+function(kolmera_manual_page page component)
+  get_filename_component(name ${page} NAME)
+  kolmera_packed(${page} ${packaging_dir}/${name}.gz)
+  install(FILES ${packaging_dir}/${name}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
+          COMPONENT ${component})
+endfunction()
+
+# The programs, their manual pages and menu entries.
+install(TARGETS kolmera RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT desktop)
+install(TARGETS kolmera-term RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT term)
+install(TARGETS kolmera-snapshot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT snapshot)
+kolmera_manual_page(${PROJECT_SOURCE_DIR}/src/platform/sdl/install/kolmera.6 desktop)
+kolmera_manual_page(${PROJECT_SOURCE_DIR}/src/platform/term/install/kolmera-term.6 term)
+kolmera_manual_page(${PROJECT_SOURCE_DIR}/src/platform/headless/install/kolmera-snapshot.6 snapshot)
+install(FILES ${PROJECT_SOURCE_DIR}/src/platform/sdl/install/kolmera.desktop
+        DESTINATION ${menu_dir} COMPONENT desktop)
+install(FILES ${PROJECT_SOURCE_DIR}/src/platform/term/install/kolmera-term.desktop
+        DESTINATION ${menu_dir} COMPONENT term)
+
 # The page comes from the Emscripten build, which `make install` and `make deb` run first.
+# Its menu entry names the page where it is installed, known only when installing.
 set(KOLMERA_WEB_PAGE ${PROJECT_BINARY_DIR}/web/kolmera.html CACHE FILEPATH "The browser build's page")
-install(FILES ${KOLMERA_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/kolmera)
-
-# The icon: a heavier particle 2 at the collision moment, the middle of the picture twice
-# the size, drawn at install time.
-set(icon ${packaging_dir}/kolmera.png)
-set(icon_picture ${packaging_dir}/icon-picture.png)
+set(page_dir ${CMAKE_INSTALL_DATADIR}/kolmera)
+install(FILES ${KOLMERA_WEB_PAGE} DESTINATION ${page_dir} COMPONENT desktop)
+set(browser_entry ${packaging_dir}/kolmera-browser.desktop)
 install(CODE "
-  file(MAKE_DIRECTORY \"${packaging_dir}\")
-  execute_process(
-    COMMAND \"$<TARGET_FILE:kolmera-snapshot>\" --clock 60000 --keys enter,3*20 --at collision
-            --png \"${icon_picture}\"
-    COMMAND_ERROR_IS_FATAL ANY)
-  execute_process(
-    COMMAND convert \"${icon_picture}\" -crop 128x128+256+176 +repage -scale 200% \"PNG32:${icon}\"
-    COMMAND_ERROR_IS_FATAL ANY)
-")
-install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+  set(KOLMERA_PAGE \"\${CMAKE_INSTALL_PREFIX}/${page_dir}/kolmera.html\")
+  configure_file(\"${PROJECT_SOURCE_DIR}/src/platform/web/install/kolmera-browser.desktop.in\"
+                 \"${browser_entry}\" @ONLY)
+" COMPONENT desktop)
+install(FILES ${browser_entry} DESTINATION ${menu_dir} COMPONENT desktop)
 
-# `make deb`: a Debian package whose dependencies dpkg-shlibdeps reads off the programs.
+# The icon, drawn at build time for every size a desktop asks for; the terminal build's
+# menu entry has the same picture under its own name, so that package needs no other.
+add_subdirectory(${PROJECT_SOURCE_DIR}/src/icon ${PROJECT_BINARY_DIR}/icon)
+set(icons)
+foreach(size 16 24 32 48 64 128 256 scalable)
+  if(size STREQUAL "scalable")
+    set(icon ${packaging_dir}/icons/scalable/kolmera.svg)
+    set(what --svg)
+    set(folder scalable)
+  else()
+    set(icon ${packaging_dir}/icons/${size}/kolmera.png)
+    set(what ${size})
+    set(folder ${size}x${size})
+  endif()
+  get_filename_component(icon_folder ${icon} DIRECTORY)
+  get_filename_component(extension ${icon} LAST_EXT)
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_folder}
+    COMMAND kolmera-icon ${what} ${icon}
+    DEPENDS kolmera-icon
+    COMMENT "Drawing the ${folder} icon")
+  list(APPEND icons ${icon})
+  install(FILES ${icon} DESTINATION ${icon_dir}/${folder}/apps COMPONENT desktop)
+  install(FILES ${icon} DESTINATION ${icon_dir}/${folder}/apps RENAME kolmera-term${extension}
+          COMPONENT term)
+endforeach()
+add_custom_target(icons ALL DEPENDS ${icons})
+
+# Each package's copyright (the licence, machine-readable) and changelog. The changelog's
+# newest entry must be this version's.
+set(copyright ${packaging_dir}/copyright)
+add_custom_command(
+  OUTPUT ${copyright}
+  COMMAND ${CMAKE_COMMAND} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DOUT=${copyright}
+          -P ${PROJECT_SOURCE_DIR}/cmake/debian_copyright.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/cmake/debian_copyright.cmake
+  COMMENT "Writing the copyright file")
+add_custom_target(copyright ALL DEPENDS ${copyright})
+file(STRINGS ${packaging_sources}/changelog newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^kolmera \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog: the newest entry is not version ${PROJECT_VERSION}: ${newest}")
+endif()
+kolmera_packed(${packaging_sources}/changelog ${packaging_dir}/changelog.gz)
+
+# `make deb`: dpkg-shlibdeps reads each package's libraries off its own programs.
+set(components desktop term snapshot)
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_NAME kolmera)
+set(CPACK_DEBIAN_TERM_PACKAGE_NAME kolmera-term)
+set(CPACK_DEBIAN_SNAPSHOT_PACKAGE_NAME kolmera-snapshot)
+foreach(component ${components})
+  string(TOUPPER ${component} upper)
+  install(FILES ${copyright} ${packaging_dir}/changelog.gz
+          DESTINATION ${doc_dir}/${CPACK_DEBIAN_${upper}_PACKAGE_NAME} COMPONENT ${component})
+endforeach()
+
+set(about "Two particles collide in a plane; parallelograms of their momentum vectors,
+drawn before and after the collision, show that the total momentum is
+conserved. The speed, direction and mass of the second particle, the
+coefficient of restitution and the playback speed are changed from the
+keyboard, and every change replays the collision. All texts are in Dutch.")
+set(CPACK_DEBIAN_DESKTOP_DESCRIPTION "classroom demonstration of two colliding particles
+${about}
+
+This package holds the desktop program and the same demonstration as one
+offline page for a web browser, each with its menu entry.")
+set(CPACK_DEBIAN_TERM_DESCRIPTION "classroom demonstration of two colliding particles, in a terminal
+${about}
+
+This package holds the terminal build: the same demonstration in a text
+terminal of 80 by 30 characters, also over SSH, without graphical libraries.")
+set(CPACK_DEBIAN_SNAPSHOT_DESCRIPTION "pictures, worksheets and animations of two colliding particles
+${about}
+
+This package holds the lesson tool: it writes a picture of a scenario at a
+chosen moment (PNG), printable strobe worksheets (PDF, SVG) and animations
+for slides (GIF).")
+# The page opens in the browser that sensible-browser picks; the worksheet's text is found
+# through fontconfig, not linked, so dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS sensible-utils)
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_SUGGESTS "kolmera-term, kolmera-snapshot")
+set(CPACK_DEBIAN_SNAPSHOT_PACKAGE_DEPENDS fonts-dejavu-core)
+
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL ${components})
 set(CPACK_PACKAGE_NAME kolmera)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "kolmera developers <kolmera@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classroom demonstration of two colliding particles")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Two particles collide in a plane; momentum parallelograms before and after\n show that the total momentum is conserved. Speed, direction and mass of the\n second particle, the coefficient of restitution and the playback speed are\n changed from the keyboard.\n .\n The package holds the desktop program, a terminal build, the page for a\n browser (one offline file) and a headless tool that writes pictures,\n printable strobe worksheets (PDF, SVG) and animations (GIF) of a scenario.")
-# Found by the worksheet's text through fontconfig, not linked: dpkg-shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The project's name; an address that cannot be mistaken for anyone's (RFC 2606's .invalid).
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "kolmera developers <kolmera@kolmera.invalid>")
+set(CPACK_DEBIAN_PACKAGE_SOURCE kolmera)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)
+
+if(KOLMERA_TESTS)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/tests/package ${PROJECT_BINARY_DIR}/tests/package)
+endif()

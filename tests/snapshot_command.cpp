@@ -1,11 +1,15 @@
 #include "snapshot_command.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <sstream>
+
+extern char** environ;
 
 namespace kolmera::test {
 
@@ -33,6 +37,39 @@ Result run_command(const std::string& command) {
 }
 
 Result snapshot(const std::string& args) { return run_command(std::string(KOLMERA_SNAPSHOT) + " " + args); }
+
+pid_t start_snapshot(const std::vector<std::string>& args, int out, int err, bool ignore_sigpipe) {
+    std::vector<std::string> words{KOLMERA_SNAPSHOT};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t by_default, none;
+    sigemptyset(&by_default);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&by_default, signal);
+    if (!ignore_sigpipe) sigaddset(&by_default, SIGPIPE);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &by_default);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    // An ignored signal stays ignored across exec.
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    if (ignore_sigpipe) sigaction(SIGPIPE, &ignore, &before);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ) != 0) pid = -1;
+    if (ignore_sigpipe) sigaction(SIGPIPE, &before, nullptr);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;

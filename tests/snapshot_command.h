@@ -1,6 +1,8 @@
 // The snapshot tool, and the tools that read its files back, run as commands from a test.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,11 @@ struct Result {
 Result run_command(const std::string& command);
 // kolmera-snapshot with `args` as on its command line.
 Result snapshot(const std::string& args);
+
+// kolmera-snapshot started directly, without a shell, its standard output and error on the
+// descriptors `out` and `err`; SIGINT, SIGTERM, SIGHUP and SIGPIPE at their default action
+// whatever this process was started with, or SIGPIPE ignored. Its process id, or -1.
+pid_t start_snapshot(const std::vector<std::string>& args, int out, int err, bool ignore_sigpipe = false);
 
 std::vector<std::string> lines_of(const std::string& text);
 // The value of `name` in the output of --state.

@@ -49,6 +49,15 @@ TEST(Snapshot, TextIsTheDefaultAndFollowsTheState) {
     EXPECT_NE(both.out.find("ended 0\n" + rows[0]), std::string::npos);
 }
 
+// At the departure of this scenario a horizontal line of the picture runs along row 15, and
+// in two of its cells its pixels are exactly the font's "_": they are still graphics.
+TEST(Snapshot, TextReadsAsTextOnlyWhatWasPrinted) {
+    const auto rows = lines_of(snapshot("--second-build --clock 43200 --keys enter --at departure --text").out);
+    ASSERT_EQ(rows.size(), 30u);
+    EXPECT_EQ(rows[14].substr(39, 19), std::string(19, '?'));
+    for (const auto& row : rows) EXPECT_EQ(row.find('_'), std::string::npos) << row;
+}
+
 TEST(Snapshot, KeysStopsAndEsc) {
     EXPECT_EQ(state_value(snapshot("--clock 100 --keys 3*2,2 --at restart --state").out, "m2level"),
               "1.04999995");  // the first 3 ends the intro
@@ -117,9 +126,9 @@ TEST(Snapshot, EchoesControlCharactersAsEscapes) {
         {"--keys '\x1b]0;X\a'", 2, "kolmera-snapshot: unknown key name '\\e]0;X\\a'"},
         {"--at '\x1b[2J'", 2, "kolmera-snapshot: bad stop '\\e[2J': give intro, restart, collision, departure or a frame count"},
         {"'--\x1b[31m'", 2, "kolmera-snapshot: unknown option '--\\e[31m'"},
-        {"--clock 100 --png '/nonexistent-folder/\x1b]0;X\a.png'", 1, " /nonexistent-folder/\\e]0;X\\a.png"},
-        {"--clock 100 --gif '/nonexistent-folder/\r\n.gif'", 1, " /nonexistent-folder/\\r\\n.gif"},
-        {"--clock 100 --keys enter --sheet '/nonexistent-folder/\x9b.pdf'", 1, " /nonexistent-folder/\\x9b.pdf"},
+        {"--clock 100 --png '/nonexistent-folder/\x1b]0;X\a.png'", 1, "'/nonexistent-folder/\\e]0;X\\a.png"},
+        {"--clock 100 --gif '/nonexistent-folder/\r\n.gif'", 1, "'/nonexistent-folder/\\r\\n.gif"},
+        {"--clock 100 --keys enter --sheet '/nonexistent-folder/\x9b.pdf'", 1, "'/nonexistent-folder/\\x9b.pdf"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

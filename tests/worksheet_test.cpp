@@ -261,7 +261,7 @@ TEST(SheetOptions, BadValuesExitTwoNamingThem) {
 }
 
 TEST(SheetOptions, AFileThatCannotBeWrittenExitsOneAndLeavesNothing) {
-    // A folder that does not exist, and a name taken by a folder: the rename must fail.
+    // A folder that does not exist, and a name taken by a folder.
     const std::string folder = temporary_file("taken", "");
     ASSERT_EQ(run_command("mkdir -p " + folder + "/sheet.pdf " + folder + "/sheet.svg " + folder + "/pass.gif").status, 0);
     for (const std::string& output : {std::string("--sheet /nonexistent-folder/a.pdf"), std::string("--gif /nonexistent-folder/a.gif"),
@@ -270,7 +270,7 @@ TEST(SheetOptions, AFileThatCannotBeWrittenExitsOneAndLeavesNothing) {
         const Result r = snapshot("--clock 100 " + output);
         EXPECT_EQ(r.status, 1) << output;
         const std::string path = output.substr(output.find(' ') + 1);
-        EXPECT_NE(r.err.find("cannot write " + path), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("cannot write '" + path + "'"), std::string::npos) << r.err;
         EXPECT_EQ(lines_of(r.err).size(), 1u) << r.err;
     }
     EXPECT_EQ(run_command("ls -A " + folder).out, "pass.gif\nsheet.pdf\nsheet.svg\n") << "no partial file left";

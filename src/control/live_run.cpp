@@ -28,7 +28,7 @@ bool LiveRun::step(LiveBuild& build) {
         build.way_back_changed(*this);
     }
     if (program_->ended()) return false;
-    return build.show(program_->framebuffer(), program_->take_changes());
+    return build.show(program_->screen(), program_->take_changes());
 }
 
 std::optional<int> LiveRun::run(PacedBuild& build) {

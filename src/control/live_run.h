@@ -10,9 +10,9 @@
 //
 // What a build writes:
 //   `take_keys(typed)`    pushes the keys typed since the last call;
-//   `show(fb, changes)`   shows the picture: what changed, or all of it where it must;
+//   `show(screen, changes)` shows the picture: what changed, or all of it where it must;
 //   `way_back_changed(run)` (optional) keeps a farewell line or an address up to date;
-// and reads, where it offers them, `typing_start_keys()` and `printed_text()`;
+// and reads, where it needs it, `typing_start_keys()`;
 // and, where the loop is its own (PacedBuild: the desktop, the terminal):
 //   `refresh_period()`    seconds a display refresh lasts;
 //   `wait(seconds)`       sleeps that long, or less when a key or another event comes.
@@ -46,6 +46,7 @@
 //   control/live_run.h           this loop
 //   control/bound_keys.h         the keys bound to a command (a page's default actions,
 //                                the touch keys)
+//   platform/screen.h            the screen: its framebuffer, and where text was printed
 //   platform/framebuffer.h       the picture: 640 x 480 palette indices, changed regions
 //   platform/palette.h           the 16 colours
 //   platform/pixel_conversion.h  palette indices into 32-bit pixels, a region at a time,
@@ -59,6 +60,8 @@
 //   platform/typed_character.h   typed characters as keys
 //   platform/program_options.h   the command line of the desktop and terminal programs
 //   platform/scenario_options.h  a scenario as a key list, a command or an address
+//   platform/printable_text.h    text given by the user, made safe to show back (a notice
+//                                that quotes what is wrong with an address)
 //   platform/local_time.h        the time of day to start from, and monotonic time
 //   platform/clock.h             the clock, for a build that reads the time of day itself
 #pragma once
@@ -88,9 +91,10 @@ public:
     // Pushes the keys typed since the last call into `typed`, a queue's worth at the most.
     // False once the build is asked to end: the window closed, SIGINT or SIGTERM.
     virtual bool take_keys(KeyQueue& typed) = 0;
-    // Shows the picture: where it changed since the last call (`changes`), or all of it at
-    // the first showing and every later exposure. False when the output has gone.
-    virtual bool show(const Framebuffer& fb, const ChangedRegions& changes) = 0;
+    // Shows the picture (`screen.framebuffer()`; the screen also knows which cells hold
+    // printed text): where it changed since the last call (`changes`), or all of it at the
+    // first showing and every later exposure. False when the output has gone.
+    virtual bool show(const Screen& screen, const ChangedRegions& changes) = 0;
     // The way back changed: `run.way_back()` is new.
     virtual void way_back_changed(const LiveRun& run) { (void)run; }
 };
@@ -124,12 +128,6 @@ public:
     // Keys given at start remain to be typed and the program is not waiting for the clock:
     // going round again at once, without waiting for the refresh, types more of them.
     bool typing_start_keys() const;
-    // What the screen shows as text: the characters printed on it since it was last
-    // cleared, rows of `text_columns` (platform/screen.h), for a build that offers it to a
-    // screen reader. It changes only where the program prints: the intro, the panel at a
-    // restart.
-    std::string_view printed_text() const { return program_->printed_text(); }
-    static constexpr int text_columns = Screen::columns;
     float first_reading() const { return first_reading_; }
     // The keys that open the scenario on the screen again (control/program.h).
     std::vector<Key> way_back() const { return program_->way_back(); }

@@ -16,7 +16,7 @@
 //   random source itself.
 // Go on: `resume()` runs to the next pause (control/frame_pacing.h paces it in real time).
 // Read out: `framebuffer()`, 640 x 480 palette indices; `take_changes()` says where its pixels
-//   changed since the last call; `printed_text()`, the characters printed on it; `ended()` once Esc has ended the program, then
+//   changed since the last call; `ended()` once Esc has ended the program, then
 //   `exit_status()`; `way_back()`, the keys that open the scenario on the screen again from
 //   the same first clock reading, and `way_back_changes()`, which counts up whenever they
 //   change. Tools and tests look further in through control/program_insides.h.
@@ -28,7 +28,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 #include <vector>
 
 #include "control/machine.h"
@@ -54,9 +53,8 @@ public:
     // No key given at start is left to type: all typed, or an Esc of the user's cut them short.
     bool typed_all_start_keys() const { return next_start_key_ == start_keys_.size(); }
 
+    const Screen& screen() const { return machine_.screen; }
     const Framebuffer& framebuffer() const { return machine_.screen.framebuffer(); }
-    // The text printed on the screen since it was last cleared (platform/screen.h).
-    std::string_view printed_text() const { return machine_.screen.printed_text(); }
     // Where the framebuffer changed since the last call.
     ChangedRegions take_changes() { return machine_.screen.framebuffer().take_changes(); }
 

@@ -26,7 +26,7 @@ static_assert(sizeof(std::uint64_t) == glyph_width, "a row of a glyph is one 64-
 
 void Screen::clear() {
     fb_.fill(0);
-    printed_ = blank_text();
+    printed_.fill(0);
     cursor_row_ = 1;
     cursor_column_ = 1;
 }
@@ -40,10 +40,10 @@ void Screen::print(std::string_view text) {
     const int top = (cursor_row_ - 1) * glyph_height;
     const std::uint64_t colour = 0x0101010101010101ull * static_cast<std::uint8_t>(text_colour_);
     const int first_column = cursor_column_;
+    char* printed = &printed_[(cursor_row_ - 1) * columns];
     for (char c : text) {
         if (cursor_column_ > columns) break;
         const Glyph& glyph = glyph_for(c);
-        printed_[(cursor_row_ - 1) * columns + cursor_column_ - 1] = c;
         // The cell lies on the screen (row and column are held on the grid), so its rows
         // are written straight into the pixels, eight at a time: text is most of a
         // restart's work.
@@ -55,6 +55,7 @@ void Screen::print(std::string_view text) {
             pixels &= colour;  // the same in every byte, whatever the byte order
             std::memcpy(row, &pixels, glyph_width);
         }
+        printed[cursor_column_ - 1] = c;
         ++cursor_column_;
     }
     fb_.changes.mark({(first_column - 1) * glyph_width, top, (cursor_column_ - 1) * glyph_width - 1,

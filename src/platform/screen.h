@@ -3,9 +3,9 @@
 //
 // Text: rows 1 to 30 and columns 1 to 80 from the top left. Printing sets a cell's glyph
 // pixels to the text colour and its other pixels to 0; text past column 80 is dropped, a
-// line end on the last row stays there, so nothing wraps or scrolls. The screen also keeps
-// the characters printed since it was last cleared, for whoever reads the screen as text
-// (a screen reader): drawing over a cell hides its pixels but leaves its character.
+// line end on the last row stays there, so nothing wraps or scrolls. The screen keeps the
+// character last printed in each cell until it is cleared, so that a reader of the screen
+// tells text from graphics that happen to look like a glyph.
 //
 // Drawing: the window's sorted corners map onto pixel columns 0 to 639 and rows 0 to 479,
 // to the nearest pixel; a radius becomes radius * 639 / (xmax - xmin) whole pixels in both
@@ -49,25 +49,18 @@ public:
     double column_of(float x) const;
     double row_of(float y) const;
 
-    // What was printed since the last clear: rows x columns characters, row by row, with no
-    // line ends; a space where nothing was printed.
-    std::string_view printed_text() const { return {printed_.data(), printed_.size()}; }
-
     const Framebuffer& framebuffer() const { return fb_; }
     Framebuffer& framebuffer() { return fb_; }
     int cursor_row() const { return cursor_row_; }
     int cursor_column() const { return cursor_column_; }
     int text_colour() const { return text_colour_; }
+    // The character last printed in the cell (row 1 to 30, column 1 to 80) since the screen
+    // was cleared; 0 where none was. Drawing over it later does not change this record.
+    char printed_at(int row, int column) const { return printed_[(row - 1) * columns + column - 1]; }
 
 private:
-    static constexpr std::array<char, columns * rows> blank_text() {
-        std::array<char, columns * rows> text{};
-        text.fill(' ');
-        return text;
-    }
-
     Framebuffer fb_;
-    std::array<char, columns * rows> printed_ = blank_text();
+    std::array<char, columns * rows> printed_{};
     int text_colour_ = 15;
     int cursor_row_ = 1;
     int cursor_column_ = 1;

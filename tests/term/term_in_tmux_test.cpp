@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/palette.h"
 #include "platform/term/terminal_picture.h"
 #include "tmux_session.h"
 
@@ -283,6 +285,122 @@ TEST(TermInTmux, RefusesAProcessorThatFailsTheCheck) {
     expected.resize(30);
     expect_rows(tmux, expected, false, "the refusal");
     EXPECT_EQ(tmux.pane_format("#{alternate_on}"), "0");
+}
+
+// A terminal or a locale the picture cannot be shown in: one line on stderr, status 1, and
+// the terminal as it was.
+struct Refusal {
+    const char* name;
+    const char* environment;  // as env(1) takes it
+    const char* message;
+};
+
+const Refusal refusals[] = {
+    {"DumbTerminal", "TERM=dumb",
+     "kolmera-term: the terminal type 'dumb' (TERM) cannot move the cursor; run it in a terminal that can\n"},
+    {"UnknownTerminal", "TERM=no-such-terminal",
+     "kolmera-term: the terminal type 'no-such-terminal' (TERM) is unknown to terminfo; set TERM to the terminal's type\n"},
+    {"LocaleC", "LANG=C",
+     "kolmera-term: the locale's character set is not UTF-8 (LANG=C); start it with LANG=C.UTF-8\n"},
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+class RefusalInTmux : public testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusalInTmux, SaysWhyInOneLineAndLeavesTheTerminalAsItWas) {
+    TmuxSession tmux(80, 30,
+                     "unset LC_ALL LC_CTYPE\nexport LANG=C.UTF-8\n"
+                     "printf 'before 1\\n'\n"
+                     "stty -a > before.txt\n"
+                     "env " + std::string(GetParam().environment) + " " + program + " 2>refusal.txt\n"
+                     "echo \"status $?\"\n"
+                     "stty -a > after.txt\n"
+                     "exec sleep 3600\n");
+    std::vector<std::string> expected = {"before 1", "status 1"};
+    expected.resize(30);
+    expect_rows(tmux, expected, false, "nothing but the shell's lines");
+    EXPECT_EQ(file_text(tmux.folder() / "refusal.txt"), GetParam().message);
+    EXPECT_EQ(tmux.pane_format("#{alternate_on} #{cursor_flag}"), "0 1");
+    EXPECT_EQ(tmux.rows_with_attributes().find('\x1b'), std::string::npos) << "no colours";
+    ASSERT_TRUE(TmuxSession::eventually([&] { return std::filesystem::exists(tmux.folder() / "after.txt"); }));
+    EXPECT_EQ(file_text(tmux.folder() / "after.txt"), file_text(tmux.folder() / "before.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Term, RefusalInTmux, testing::ValuesIn(refusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The colour the pane holds for brown (palette index 6), the momentum parallelogram after
+// the collision, drawn at every restart.
+struct BrownCase {
+    const char* name;
+    const char* environment;
+    std::string sequence;
+};
+
+std::string rgb_sequence(std::uint32_t colour) {
+    return "\x1b[38;2;" + std::to_string(colour >> 16 & 0xFF) + ";" + std::to_string(colour >> 8 & 0xFF) + ";" +
+           std::to_string(colour & 0xFF) + "m";
+}
+
+const BrownCase browns[] = {
+    {"DirectColourIsThePalettesBrown", "COLORTERM=truecolor", rgb_sequence(palette[6])},
+    // tmux's own TERM, tmux-256color: the cube's (175, 95, 0), at 16 + 36 * 3 + 6 * 1.
+    {"TmuxsOwn256ColoursTheNearestEntry", "", "\x1b[38;5;130m"},
+};
+
+void PrintTo(const BrownCase& brown, std::ostream* out) { *out << brown.name; }
+
+class BrownInTmux : public testing::TestWithParam<BrownCase> {};
+
+TEST_P(BrownInTmux, IsNotTheTerminalsYellow) {
+    TmuxSession tmux(80, 30, "exec env " + std::string(GetParam().environment) + " " + program + "\n");
+    expect_rows(tmux, snapshot_rows("", "intro"), false, "the intro page first");
+    tmux.send_keys({"x"});
+    expect_rows(tmux, panel_of(snapshot_rows("x", "restart")), true, "the replay running");
+    std::string shown;
+    EXPECT_TRUE(TmuxSession::eventually([&] {
+        shown = tmux.rows_with_attributes();
+        return shown.find(GetParam().sequence) != std::string::npos;
+    })) << shown;
+    EXPECT_EQ(shown.find("\x1b[33m"), std::string::npos) << "no brown as the terminal's yellow";
+}
+
+INSTANTIATE_TEST_SUITE_P(Term, BrownInTmux, testing::ValuesIn(browns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TermInTmux, OnTheLinuxConsoleGraphicsAreShadesOnTheScreenItself) {
+    TmuxSession tmux(80, 30, "TERM=linux " + program + " 2>way-back.txt\necho \"status $?\"\nexec sleep 3600\n");
+    expect_rows(tmux, snapshot_rows("", "intro"), false, "the intro page first");
+    tmux.send_keys({"x"});
+    expect_rows(tmux, panel_of(snapshot_rows("x", "restart")), true, "the replay running");
+    EXPECT_EQ(tmux.pane_format("#{alternate_on}"), "0") << "the Linux console has no alternate screen";
+    std::string text;
+    EXPECT_TRUE(TmuxSession::eventually([&] {
+        text = tmux.text();
+        return text.find("\xe2\x96\x91") != std::string::npos;  // a light shade: a one-pixel line
+    })) << text;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) == 0xE2) {
+            EXPECT_TRUE(graphics_character(text, i) && static_cast<unsigned char>(text[i + 1]) == 0x96)
+                << "only shades and full blocks, at byte " << i;
+        }
+    tmux.send_keys({"Escape"});
+    std::vector<std::string> expected = {"status 0"};
+    expected.resize(30);
+    expect_rows(tmux, expected, false, "the screen cleared at the end");
+}
+
+// Here a horizontal line of the picture runs along row 15 at the departure, and in two cells
+// its pixels are exactly the font's "_".
+TEST(TermInTmux, ALineThatLooksLikeAGlyphStaysGraphics) {
+    TmuxSession tmux(80, 30, "exec " + quoted(KOLMERA_TERM) + " --clock 43200 --keys enter\n");
+    expect_rows(tmux, panel_of(snapshot_rows_for("--clock 43200 --keys enter --at restart")), true, "the replay running");
+    for (int look = 0; look < 50; ++look) {
+        const std::string text = tmux.text();
+        ASSERT_EQ(text.find('_'), std::string::npos) << text;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 }
 
 }  // namespace

@@ -28,14 +28,21 @@ std::string output_of(const std::string& command) {
     return out;
 }
 
+bool graphics_character(const std::string& text, std::size_t i) {
+    if (i + 2 >= text.size() || static_cast<unsigned char>(text[i]) != 0xE2) return false;
+    const unsigned char second = static_cast<unsigned char>(text[i + 1]), third = static_cast<unsigned char>(text[i + 2]);
+    if ((second & 0xFC) == 0xA0) return true;  // U+2800 to U+28FF
+    return second == 0x96 && (third == 0x88 || third == 0x91 || third == 0x92);
+}
+
 std::vector<std::string> screen_rows(const std::string& text) {
     std::vector<std::string> rows(1);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '\n') {
             rows.emplace_back();
-        } else if (c == 0xE2 && i + 2 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xFC) == 0xA0) {
-            rows.back() += '?';  // U+2800 to U+28FF
+        } else if (graphics_character(text, i)) {
+            rows.back() += '?';
             i += 2;
         } else {
             rows.back() += static_cast<char>(c);
@@ -52,7 +59,8 @@ TmuxSession::TmuxSession(int columns, int rows, const std::string& script) {
     std::string pattern = (fs::temp_directory_path() / "kolmera-term-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
     std::ofstream(folder_ / "tmux.conf") << "set -g status off\nset -g remain-on-exit off\n";
-    std::ofstream(folder_ / "run.sh") << "cd " << quoted(folder_.string()) << "\n" << script;
+    // COLORTERM as the test sets it, not as the terminal the tests were started from has it.
+    std::ofstream(folder_ / "run.sh") << "cd " << quoted(folder_.string()) << "\nunset COLORTERM\n" << script;
     tmux("-f " + quoted((folder_ / "tmux.conf").string()) + " new-session -d -s test -x " +
          std::to_string(columns) + " -y " + std::to_string(rows) + " " +
          quoted("exec sh " + quoted((folder_ / "run.sh").string())));
@@ -92,7 +100,9 @@ void TmuxSession::resize(int columns, int rows) {
     tmux("resize-window -t test -x " + std::to_string(columns) + " -y " + std::to_string(rows));
 }
 
-std::vector<std::string> TmuxSession::rows() { return screen_rows(tmux("capture-pane -p -t test")); }
+std::vector<std::string> TmuxSession::rows() { return screen_rows(text()); }
+
+std::string TmuxSession::text() { return tmux("capture-pane -p -t test"); }
 
 std::string TmuxSession::rows_with_attributes() { return tmux("capture-pane -p -e -t test"); }
 

@@ -26,8 +26,10 @@ public:
     void send_bytes(const std::string& bytes);
     void resize(int columns, int rows);
 
-    // The pane's rows, without trailing blanks; each braille pattern read as "?".
+    // The pane's rows, without trailing blanks; each character for graphics read as "?".
     std::vector<std::string> rows();
+    // The pane's characters as they are, in UTF-8.
+    std::string text();
     // The pane's contents with the escape sequences of their colours and attributes.
     std::string rows_with_attributes();
     // A tmux format of the pane, "#{alternate_on}" for one.
@@ -47,7 +49,10 @@ private:
 // The text of `command`'s standard output.
 std::string output_of(const std::string& command);
 std::string quoted(const std::string& text);
-// Lines without trailing blanks; braille patterns as "?".
+// True when the UTF-8 character at `i` is one kolmera-term draws graphics with: a braille
+// pattern, or the light shade, medium shade or full block of the Linux console.
+bool graphics_character(const std::string& text, std::size_t i);
+// Lines without trailing blanks; the characters for graphics as "?".
 std::vector<std::string> screen_rows(const std::string& text);
 
 }  // namespace kolmera

@@ -1,4 +1,4 @@
-// Opens kolmera.html from disk in Debian's chromium, headless, with the page's clock under
+// Opens kolmera.html from disk (or from a server, given its address) in Debian's chromium, headless, with the page's clock under
 // the test's control: it stands still until the test moves it. Each move of a second or
 // more runs exactly one animation frame, in which the page plays the most replay frames it
 // catches up after a pause (50 ms at 0.5 ms a frame: 100 frames).
@@ -30,14 +30,16 @@ export function launchBrowser() {
 }
 
 // A page opened at `seconds` since midnight, with what it asked for and complained of; its
-// address ends in `fragment` ('#clock=...', or a query '?clock=...'), and `touch` makes it a
-// phone's, with a touch screen for its primary pointer; `init` runs in the page before its
-// own script. `url` is what it asks for.
+// address ends in `fragment` ('#clock=...', or a query '?clock=...'), `touch` makes it a
+// phone's, with a touch screen for its primary pointer, of `deviceScaleFactor` device pixels
+// a CSS pixel; `init` runs in the page before its own script. `url` is what it asks for.
 export async function openPage(browser, pageFile, seconds, viewport = { width: 800, height: 600 },
-                               { fragment = '', touch = false, init = null } = {}) {
-  const context = await browser.newContext({ timezoneId: 'UTC', viewport, hasTouch: touch, isMobile: touch });
+                               { fragment = '', touch = false, deviceScaleFactor = 1, init } = {}) {
+  const context = await browser.newContext({ timezoneId: 'UTC', viewport, hasTouch: touch, isMobile: touch,
+                                             deviceScaleFactor });
   const page = await context.newPage();
-  const pageUrl = pathToFileURL(pageFile).href;
+  if (init) await page.addInitScript(init);
+  const pageUrl = /^https?:/.test(pageFile) ? pageFile : pathToFileURL(pageFile).href;
   const asked = new URL(pageUrl + fragment);
   asked.hash = '';
   const url = asked.href;
@@ -60,7 +62,6 @@ export async function openPage(browser, pageFile, seconds, viewport = { width: 8
       return request(callback);
     };
   });
-  if (init) await page.addInitScript(init);
   await page.goto(pageUrl + fragment);
   return {
     page, context, url, requests, problems,

@@ -214,6 +214,74 @@ describe('kolmera.html', () => {
     });
   }
 
+  // Nearest-neighbour scaling to fewer device pixels than the picture has drops whole rows
+  // and columns of its text; smoothed, it keeps them all.
+  for (const { viewport, deviceScaleFactor, rendering } of [
+    { viewport: { width: 360, height: 640 }, deviceScaleFactor: 1, rendering: 'auto' },
+    { viewport: { width: 360, height: 640 }, deviceScaleFactor: 1.5, rendering: 'auto' },
+    { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, rendering: 'pixelated' },
+    { viewport: { width: 640, height: 800 }, deviceScaleFactor: 1, rendering: 'pixelated' },
+  ]) {
+    test(`at ${viewport.width} x ${viewport.height}, ${deviceScaleFactor} device pixels a pixel, the picture is drawn ${rendering}`, async () => {
+      const { page } = await open(noon, viewport, { touch: true, deviceScaleFactor });
+      await page.waitForFunction(wanted => getComputedStyle(document.getElementById('screen')).imageRendering === wanted,
+                                 rendering);
+      assert.deepEqual(await page.locator('#screen').evaluate(canvas => [canvas.width, canvas.height]), [640, 480],
+                       'the canvas keeps its pixels');
+    });
+  }
+
+  // A stand-in for the Screen Wake Lock API, which headless chromium refuses.
+  const wakeLockStandIn = () => {
+    window.wakeLocks = [];
+    Object.defineProperty(navigator, 'wakeLock', { value: { request: type => {
+      const lock = new EventTarget();
+      lock.type = type;
+      lock.released = false;
+      lock.release = () => {
+        lock.released = true;
+        lock.dispatchEvent(new Event('release'));
+        return Promise.resolve();
+      };
+      window.wakeLocks.push(lock);
+      return Promise.resolve(lock);
+    } } });
+  };
+  const heldLocks = page => page.evaluate(() => window.wakeLocks.filter(lock => !lock.released).map(lock => lock.type));
+
+  test('keeps the screen awake while the picture shows, again once the page is back', async () => {
+    const { page, step } = await open(noon, undefined, { init: wakeLockStandIn });
+    await page.waitForFunction(() => window.wakeLocks.length === 1);
+    assert.deepEqual(await heldLocks(page), ['screen']);
+    // Hidden, the browser releases the lock; shown again, the page asks anew.
+    await page.evaluate(() => window.wakeLocks[0].release());
+    await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+    await page.waitForFunction(() => window.wakeLocks.length === 2);
+    assert.deepEqual(await heldLocks(page), ['screen']);
+    await pressKeys(page, ['Escape']);
+    await step();
+    assert.deepEqual(await heldLocks(page), [], 'let go at the end');
+    await page.locator('#again').click();
+    await page.waitForFunction(() => window.wakeLocks.length === 3);
+    assert.deepEqual(await heldLocks(page), ['screen']);
+  });
+
+  test('the end page shares its address where the browser can share', async () => {
+    const { page, step } = await open(noon, undefined, { init: () => {
+      window.shared = [];
+      navigator.share = data => { window.shared.push(data); return Promise.resolve(); };
+    } });
+    await pressKeys(page, ['Escape']);
+    await step();
+    assert.equal(await page.locator('#share').textContent(), 'Adres delen');
+    await page.locator('#share').click();
+    assert.deepEqual(await page.evaluate(() => window.shared), [{ title: 'Kolmera', url: page.url() }]);
+    const plain = await open();  // headless chromium cannot share
+    await pressKeys(plain.page, ['Escape']);
+    await plain.step();
+    assert.equal(await plain.page.locator('#share').count(), 0);
+  });
+
   test('its policy lets nothing be fetched and only its own script run', async () => {
     const { page } = await open();
     const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
@@ -429,9 +497,78 @@ describe('on a touch screen', () => {
       }
       assert.deepEqual(await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]),
                        [width, height], 'nothing to scroll');
-      assert.match(await page.locator('meta[name="viewport"]').getAttribute('content'), /user-scalable=no/);
     });
   }
+
+  // From 320 x 240 up, either way round, nothing is cut off; from 568 x 320 up the keys are
+  // at least what a finger hits, and the picture still takes what the keys leave of the
+  // window's longer side (a tablet lying: most of its height).
+  const windows = [
+    { width: 568, height: 320, least: 44, picture: { height: 320 } },
+    { width: 320, height: 568, least: 44, picture: { width: 320 } },
+    { width: 390, height: 300 }, { width: 300, height: 390 },
+    { width: 320, height: 240 }, { width: 240, height: 320 },
+    { width: 1024, height: 768, least: 44, picture: { height: 0.85 * 768 } },
+    { width: 768, height: 1024, least: 44, picture: { width: 768 } },
+  ];
+  for (const { width, height, least, picture = {} } of windows) {
+    test(`at ${width} x ${height} the picture and every key lie inside the window${least ? `, the keys ${least} px or more` : ''}`, async () => {
+      const { page } = await open(noon, { width, height }, { touch: true });
+      const inside = (box, what) => assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width + 0.01 &&
+                                              box.y + box.height <= height + 0.01, `${what} inside: ${JSON.stringify(box)}`);
+      const screen = await page.locator('#screen').boundingBox();
+      inside(screen, 'the picture');
+      assert.ok(Math.abs(screen.width * 3 - screen.height * 4) < 0.1, `at 4:3: ${JSON.stringify(screen)}`);
+      assert.ok(screen.width >= (picture.width ?? 0) - 0.01 && screen.height >= (picture.height ?? 0) - 0.01,
+                `the picture's size: ${JSON.stringify(screen)}`);
+      for (const name of commandKeys) {
+        const box = await page.locator(button(name)).boundingBox();
+        inside(box, name);
+        assert.ok(box.x >= screen.x + screen.width || box.y >= screen.y + screen.height, `${name} beside or below the picture`);
+        if (least) assert.ok(box.width >= least && box.height >= least, `${name}: ${JSON.stringify(box)}`);
+        assert.ok(await page.locator(button(name)).evaluate(b => b.scrollWidth <= b.clientWidth), `${name}'s label fits`);
+      }
+      assert.deepEqual(await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]),
+                       [width, height], 'nothing to scroll');
+    });
+  }
+
+  // The keys that undo each other side by side, with the keyboard's arrows on the intro's
+  // names (for the eye only: the accessible names stay as they are); Esc away from them.
+  for (const viewport of [{ width: 568, height: 320 }, { width: 390, height: 844 }]) {
+    test(`at ${viewport.width} x ${viewport.height} the pairs stay together and Esc stands apart`, async () => {
+      const { page } = await open(noon, viewport, { touch: true });
+      const boxes = {};
+      for (const name of commandKeys) boxes[name] = await page.locator(button(name)).boundingBox();
+      const pairs = [['left', 'right'], ['up', 'down'], ['1', '3'], ['2', '5'], ['-', '+']];
+      const gap = (a, b) => Math.max(a.x - (b.x + b.width), b.x - (a.x + a.width), a.y - (b.y + b.height), b.y - (a.y + a.height));
+      let widest = 0;
+      for (const [first, second] of pairs) {
+        const [a, b] = [boxes[first], boxes[second]];
+        assert.ok(Math.abs(a.y - b.y) < 0.5 && a.x < b.x, `${first} left of ${second} in one row`);
+        widest = Math.max(widest, gap(a, b));
+      }
+      for (const name of pairs.flat()) assert.ok(gap(boxes.esc, boxes[name]) > widest, `Esc apart from ${name}`);
+      const arrows = await page.locator('#keys button').evaluateAll(buttons => Object.fromEntries(buttons.map(b =>
+        [b.dataset.key, getComputedStyle(b, '::before').content])));
+      assert.deepEqual([arrows.left, arrows.right, arrows.up, arrows.down],
+                       ['"\u2190 " / ""', '"\u2192 " / ""', '"\u2191 " / ""', '"\u2193 " / ""']);
+      assert.equal(arrows['3'], 'none');
+    });
+  }
+
+  test('the page zooms with two fingers, and its keys wait for no double tap', async () => {
+    const { page } = await open(noon, { width: 390, height: 844 }, { touch: true });
+    assert.doesNotMatch(await page.locator('meta[name="viewport"]').getAttribute('content'),
+                        /user-scalable|maximum-scale/);
+    assert.deepEqual(await page.evaluate(() => [document.body, document.querySelector('#keys button')].map(element =>
+      getComputedStyle(element).touchAction)), ['manipulation', 'manipulation']);
+    // Headless chromium synthesises no two-finger pinch; its own pinch still meets the limits
+    // the viewport sets (none with user-scalable=no).
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Input.synthesizePinchGesture', { x: 195, y: 150, scaleFactor: 2, gestureSourceType: 'default' });
+    assert.ok(await page.evaluate(() => visualViewport.scale) > 1.5, 'zoomed in');
+  });
 
   test('taps type the keys at once, as the keyboard does', async () => {
     const { page, step } = await open(noon, { width: 390, height: 844 }, { touch: true });
@@ -464,6 +601,23 @@ describe('on a touch screen', () => {
     await page.clock.runFor(1000);  // nothing more once it is let go
     const repeats = Number(fragmentOf(page).match(/&keys=enter,right\*(\d+)$/)?.[1]);
     assert.ok(repeats >= 8 && repeats <= 11, `held for a second: ${fragmentOf(page)}`);
+  });
+
+  test('a held key stops repeating when the finger slides off it', async () => {
+    const { page } = await open(noon, { width: 844, height: 390 }, { touch: true });
+    const box = await page.locator(button('right')).boundingBox();
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+    await touch('touchStart', box.x + box.width / 2, box.y + box.height / 2);
+    await page.clock.runFor(1000);
+    for (const x of [box.x + box.width / 4, box.x - 20, 100]) await touch('touchMove', x, box.y + box.height / 2);
+    const repeats = () => Number(fragmentOf(page).match(/&keys=enter,right\*(\d+)$/)?.[1]);
+    await page.clock.runFor(100);  // the frames that take the keys typed so far
+    const whenLeft = repeats();
+    assert.ok(whenLeft >= 8 && whenLeft <= 11, `held for a second: ${fragmentOf(page)}`);
+    await page.clock.runFor(1000);
+    assert.equal(repeats(), whenLeft, 'no repeats once the finger has left the key');
+    await touch('touchEnd');
   });
 
   test('with a mouse and a keyboard no key is shown and the picture keeps the window', async () => {

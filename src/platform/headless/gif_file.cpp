@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/palette.h"
-#include "platform/printable_text.h"
 
 namespace kolmera {
 
@@ -54,11 +53,9 @@ GifFile::~GifFile() {
     if (gif_) EGifCloseFile(gif_, nullptr);
 }
 
-bool GifFile::open(const std::string& path, std::string& error) {
-    path_ = path;
-    if (!file_.open(path, error)) return false;
+bool GifFile::open(std::FILE* file, std::string& error) {
     int gif_error = 0;
-    gif_ = EGifOpen(file_.file(), write_to_file, &gif_error);
+    gif_ = EGifOpen(file, write_to_file, &gif_error);
     GifColorType colours[16];
     for (int i = 0; i < 16; ++i)
         colours[i] = {static_cast<GifByteType>(palette[i] >> 16), static_cast<GifByteType>(palette[i] >> 8),
@@ -73,7 +70,7 @@ bool GifFile::open(const std::string& path, std::string& error) {
     GifFreeMapObject(map);
     if (!ok) {
         const char* why = GifErrorString(gif_ ? gif_->Error : gif_error);
-        error = "cannot write " + printable_text(path) + ": " + (why ? why : "the GIF could not be made");
+        error = why ? why : "the GIF could not be made";
         return false;
     }
     shown_ = std::make_unique<Framebuffer>();
@@ -119,10 +116,10 @@ bool GifFile::finish(long end_hundredths, std::string& error) {
     gif_ = nullptr;
     if (failed_ || !closed) {
         const char* why = GifErrorString(gif_error);
-        error = "cannot write " + printable_text(path_) + ": " + (why ? why : "the GIF could not be made");
+        error = why ? why : "the GIF could not be made";
         return false;
     }
-    return file_.commit(error);
+    return true;
 }
 
 }  // namespace kolmera

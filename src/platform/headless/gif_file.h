@@ -7,11 +7,11 @@
 
 #include <gif_lib.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "platform/framebuffer.h"
-#include "platform/headless/replacing_file.h"
 
 namespace kolmera {
 
@@ -22,11 +22,11 @@ public:
     GifFile& operator=(const GifFile&) = delete;
     ~GifFile();
 
-    // False, with `error` saying why, when the file cannot be written.
-    bool open(const std::string& path, std::string& error);
+    // Starts the animation in `file`; false, with `error` saying why, when it cannot.
+    bool open(std::FILE* file, std::string& error);
     // Moments must not decrease; the first picture should appear at 0.
     void add_picture(const Framebuffer& fb, long hundredths);
-    // Writes the last picture and renames the file into place.
+    // Writes the last picture and the end of the animation.
     bool finish(long end_hundredths, std::string& error);
 
     long pictures_written() const { return pictures_; }
@@ -34,8 +34,6 @@ public:
 private:
     void write_pending(long until);
 
-    std::string path_;
-    ReplacingFile file_;
     GifFileType* gif_ = nullptr;
     bool failed_ = false;
     std::unique_ptr<Framebuffer> shown_;    // what a decoder shows after the pictures written

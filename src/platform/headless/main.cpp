@@ -1,8 +1,11 @@
 // kolmera-snapshot: the program run headless, writing what the screen shows and the
 // scenario's state. A teacher who notes the clock can hand students the same scenario.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/program_insides.h"
@@ -10,8 +13,8 @@
 #include "lesson/worksheet.h"
 #include "platform/cell_reading.h"
 #include "platform/headless/gif_file.h"
+#include "platform/headless/output_file.h"
 #include "platform/headless/png_file.h"
-#include "platform/headless/replacing_file.h"
 #include "platform/headless/snapshot_options.h"
 #include "platform/headless/snapshot_run.h"
 #include "platform/local_time.h"
@@ -38,25 +41,53 @@ void print_state(const Program& program) {
     std::printf("frames %ld\nended %d\n", r.frames_last_phase, program.ended() ? 1 : 0);
 }
 
-// The sheet written in full under its name, or no file at all.
-bool write_sheet_file(const Worksheet& sheet, const std::string& path, std::string& error) {
-    ReplacingFile file;
-    if (!file.open(path, error)) return false;
-    if (!write_worksheet(sheet, worksheet_format(path), file.file(), error)) {
-        error = "cannot write " + printable_text(path) + ": " + error;
-        return false;
-    }
-    return file.commit(error);
-}
-
-// The pass from the run's restart stop as a looping GIF.
-bool write_pass_gif(HeadlessProgram& run, const std::string& path, std::string& error) {
+// The pass from the run's restart stop as a looping GIF, into `file`.
+bool write_pass_gif(HeadlessProgram& run, std::FILE* file, std::string& error) {
     GifFile gif;
-    if (!gif.open(path, error)) return false;
+    if (!gif.open(file, error)) return false;
     const PassLength pass =
         take_pass_pictures(run.machine().screen.framebuffer(), [&run] { return run.step(); },
                            [&gif](const Framebuffer& screen, long hundredths) { gif.add_picture(screen, hundredths); });
     return gif.finish(pass.end_hundredths, error);
+}
+
+// The refusal when two outputs name one file, or nothing when each has its own.
+std::string shared_output(const SnapshotOptions& o) {
+    std::vector<std::pair<std::string, std::string>> outputs;  // who writes it, and where
+    for (const auto& [option, path] : {std::pair{"--png", &o.png_file}, std::pair{"--sheet", &o.sheet_file},
+                                       std::pair{"--gif", &o.gif_file}})
+        if (!path->empty()) outputs.emplace_back(option + (" '" + printable_text(*path) + "'"), *path);
+    if (o.text || o.state) outputs.emplace_back("the standard output of --text and --state", "/dev/stdout");
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        for (std::size_t j = i + 1; j < outputs.size(); ++j)
+            if (same_file(outputs[i].second, outputs[j].second))
+                return outputs[i].first + " and " + outputs[j].first + " are one file: give each output its own";
+    return "";
+}
+
+// Writes the file `path` with `write`; false, after one line naming the file and the reason,
+// when it cannot be written.
+template <typename Write>
+bool write_output(const std::string& path, Write write) {
+    OutputFile file;
+    std::string error;
+    if (file.open(path, error)) {
+        if (write(file.stream(), error)) {
+            if (file.commit(error)) return true;
+        } else if (!file.write_failure().empty()) {
+            error = file.write_failure();
+        }
+    }
+    std::fprintf(stderr, "kolmera-snapshot: cannot write '%s': %s\n", printable_text(path).c_str(), error.c_str());
+    return false;
+}
+
+// The exit status once all is printed: 1, after a line saying why, when standard output
+// could not take it. A reader that has gone (a closed pipe) ends the program quietly.
+int end_standard_output() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    if (errno != EPIPE) std::fprintf(stderr, "kolmera-snapshot: cannot write standard output: %s\n", std::strerror(errno));
+    return 1;
 }
 
 }  // namespace
@@ -65,17 +96,21 @@ int main(int argc, char** argv) {
     const ParsedOptions parsed = parse_snapshot_options(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
         std::fputs(snapshot_usage, stdout);
-        return 0;
+        return end_standard_output();
     }
     if (parsed.version) {
         std::printf("kolmera-snapshot %s\n", kolmera_version);
-        return 0;
+        return end_standard_output();
     }
     if (!parsed.options) {
         std::fprintf(stderr, "kolmera-snapshot: %s\n%s", parsed.error.c_str(), snapshot_usage);
         return 2;
     }
     const SnapshotOptions& options = *parsed.options;
+    if (const std::string shared = shared_output(options); !shared.empty()) {
+        std::fprintf(stderr, "kolmera-snapshot: %s\n", shared.c_str());
+        return 2;
+    }
     const float start_clock = options.clock.value_or(clock_now());
     HeadlessProgram run(start_clock, options.second_build, options.keys);
     run_snapshot(run, options);
@@ -88,27 +123,26 @@ int main(int argc, char** argv) {
                                           : "the run stays on the intro: it reaches no scenario for --sheet");
         return 2;
     }
-    std::string error;
-    if (!options.png_file.empty() && !write_png(machine.screen.framebuffer(), options.png_file, error)) {
-        std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
+    const Framebuffer& screen = machine.screen.framebuffer();
+    if (!options.png_file.empty() &&
+        !write_output(options.png_file, [&](std::FILE* file, std::string& error) { return write_png(screen, file, error); }))
         return 1;
-    }
     if (!options.sheet_file.empty()) {
         const Worksheet sheet{machine.scenario, options.exposures, options.answers,
                               worksheet_address(options.second_build, options.web_address, start_clock,
                                                 run.program().way_back())};
-        if (!write_sheet_file(sheet, options.sheet_file, error)) {
-            std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
+        const WorksheetFormat format = worksheet_format(options.sheet_file);
+        if (!write_output(options.sheet_file, [&](std::FILE* file, std::string& error) {
+                return write_worksheet(sheet, format, file, error);
+            }))
             return 1;
-        }
     }
     if (options.state) print_state(run.program());
-    if (options.text) std::fputs(screen_text(machine.screen.framebuffer()).c_str(), stdout);
+    if (options.text) std::fputs(screen_text(machine.screen).c_str(), stdout);
     if (!options.gif_file.empty()) {
-        if (!write_pass_gif(run, options.gif_file, error)) {
-            std::fprintf(stderr, "kolmera-snapshot: %s\n", error.c_str());
+        if (!write_output(options.gif_file,
+                          [&](std::FILE* file, std::string& error) { return write_pass_gif(run, file, error); }))
             return 1;
-        }
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return end_standard_output();
 }

@@ -2,27 +2,32 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "platform/palette.h"
-#include "platform/printable_text.h"
 
 namespace kolmera {
 
-bool write_png(const Framebuffer& fb, const std::string& path, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        error = "cannot write " + printable_text(path) + ": " + std::strerror(errno);
+namespace {
+
+// libpng would print its message; it is kept for the caller instead.
+[[noreturn]] void keep_message(png_structp png, png_const_charp message) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+
+void ignore_warning(png_structp, png_const_charp) {}
+
+}  // namespace
+
+bool write_png(const Framebuffer& fb, std::FILE* file, std::string& error) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, keep_message, ignore_warning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, &info);
+        error = "the PNG could not be made";
         return false;
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
+    if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        error = "cannot write " + printable_text(path) + ": the PNG could not be made";
         return false;
     }
     png_init_io(png, file);
@@ -40,10 +45,6 @@ bool write_png(const Framebuffer& fb, const std::string& path, std::string& erro
         png_write_row(png, const_cast<png_bytep>(&fb.pixels[y * Framebuffer::width]));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
-    if (std::fclose(file) != 0) {
-        error = "cannot write " + printable_text(path) + ": " + std::strerror(errno);
-        return false;
-    }
     return true;
 }
 

@@ -18,8 +18,8 @@ class DesktopBuild final : public PacedBuild {
 public:
     explicit DesktopBuild(DesktopWindow& window) : window_(window) {}
     bool take_keys(KeyQueue& typed) override { return pump_events(window_, typed); }
-    bool show(const Framebuffer& fb, const ChangedRegions& changes) override {
-        window_.show(fb, changes);
+    bool show(const Screen& screen, const ChangedRegions& changes) override {
+        window_.show(screen.framebuffer(), changes);
         return true;
     }
     double refresh_period() override { return window_.refresh_period(); }

@@ -1,25 +1,16 @@
 #include "platform/term/terminal_picture.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 #include "platform/font.h"
+#include "platform/term/terminal_colours.h"
 
 namespace kolmera {
 
-namespace {
-
-void append_number(std::string& out, int n) {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    out.append(digits, end);
-}
-
-}  // namespace
-
-TerminalPicture::TerminalPicture() : seen_(Framebuffer::width * Framebuffer::height) {
-    out_.reserve(32 * 1024);  // a full screen with a colour change in every cell fits
+TerminalPicture::TerminalPicture(const TerminalCapabilities& capabilities)
+    : capabilities_(capabilities), seen_(Framebuffer::width * Framebuffer::height) {
+    out_.reserve(80 * 1024);  // a full screen with a move and a 24-bit colour in every cell fits
 }
 
 void TerminalPicture::resize(int terminal_columns, int terminal_rows) {
@@ -30,7 +21,7 @@ void TerminalPicture::resize(int terminal_columns, int terminal_rows) {
     anew_ = true;
 }
 
-const std::string& TerminalPicture::update(const Framebuffer& fb) {
+const std::string& TerminalPicture::update(const Screen& screen) {
     out_.clear();
     if (too_small()) {
         if (anew_) {
@@ -43,15 +34,16 @@ const std::string& TerminalPicture::update(const Framebuffer& fb) {
     }
     const bool everything = anew_;
     if (everything) {
-        out_ += "\x1b[0m\x1b[2J\x1b[40m";  // margins in the terminal's colours, the picture on black
+        out_ += "\x1b[0m\x1b[2J";  // margins in the terminal's colours, the picture on black
+        out_ += black_background(capabilities_.colours);
         cursor_row_ = cursor_column_ = 0;
         colour_ = -1;
         anew_ = false;
     }
     for (int row = 1; row <= rows; ++row)
         for (int column = 1; column <= columns; ++column) {
-            if (!cell_pixels_changed(fb, row, column) && !everything) continue;
-            const TerminalCell cell = terminal_cell(fb, row, column);
+            if (!cell_changed(screen, row, column) && !everything) continue;
+            const TerminalCell cell = terminal_cell(screen, row, column, capabilities_.graphics);
             TerminalCell& shown = shown_[(row - 1) * columns + column - 1];
             if (cell == shown && !everything) continue;
             shown = cell;
@@ -60,9 +52,13 @@ const std::string& TerminalPicture::update(const Framebuffer& fb) {
     return out_;
 }
 
-// Compares the cell's pixels with those of the last update and keeps the new ones.
-bool TerminalPicture::cell_pixels_changed(const Framebuffer& fb, int row, int column) {
-    bool changed = false;
+// Compares the cell's pixels and what was printed there with those of the last update and
+// keeps the new ones.
+bool TerminalPicture::cell_changed(const Screen& screen, int row, int column) {
+    const Framebuffer& fb = screen.framebuffer();
+    char& printed = seen_printed_[(row - 1) * columns + column - 1];
+    bool changed = printed != screen.printed_at(row, column);
+    printed = screen.printed_at(row, column);
     for (int y = 0; y < glyph_height; ++y) {
         const std::size_t at =
             static_cast<std::size_t>(((row - 1) * glyph_height + y) * Framebuffer::width + (column - 1) * glyph_width);
@@ -77,10 +73,7 @@ bool TerminalPicture::cell_pixels_changed(const Framebuffer& fb, int row, int co
 void TerminalPicture::send_cell(int row, int column, const TerminalCell& cell) {
     move_to(row, column);
     if (cell.glyph != U' ' && cell.colour != colour_) {
-        const int colour = terminal_colour(cell.colour);
-        out_ += colour < 8 ? "\x1b[3" : "\x1b[9";
-        append_number(out_, colour & 7);
-        out_ += 'm';
+        append_foreground(out_, cell.colour, capabilities_.colours);
         colour_ = cell.colour;
     }
     append_utf8(out_, cell.glyph);

@@ -5,6 +5,7 @@
 // default colours. A terminal smaller than that shows a one-line message asking for a larger
 // window instead, until it is resized. An update carries only the cells that changed since
 // the last one, so a moving particle costs a few dozen cells and a restart about a screenful.
+// Colours and the characters for graphics are those the terminal's capabilities allow.
 #pragma once
 
 #include <array>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "platform/framebuffer.h"
+#include "platform/screen.h"
+#include "platform/term/terminal_capabilities.h"
 #include "platform/term/terminal_cells.h"
 
 namespace kolmera {
@@ -22,26 +25,28 @@ public:
     static constexpr int rows = 30;
     static constexpr const char* too_small_message = "Venster te klein: minstens 80 x 30 nodig";
 
-    TerminalPicture();
+    explicit TerminalPicture(const TerminalCapabilities& capabilities = {});
 
     // The terminal's size in cells, also when its contents are unknown (it was handed back
     // for a while). The next update draws everything anew.
     void resize(int terminal_columns, int terminal_rows);
     bool too_small() const { return terminal_columns_ < columns || terminal_rows_ < rows; }
 
-    // The bytes that make the terminal show `fb`, to be written in one go; empty when the
-    // terminal already shows it.
-    const std::string& update(const Framebuffer& fb);
+    // The bytes that make the terminal show the screen, to be written in one go; empty when
+    // the terminal already shows it.
+    const std::string& update(const Screen& screen);
 
 private:
-    bool cell_pixels_changed(const Framebuffer& fb, int row, int column);
+    bool cell_changed(const Screen& screen, int row, int column);
     void send_cell(int row, int column, const TerminalCell& cell);
     void move_to(int row, int column);
 
+    TerminalCapabilities capabilities_;
     int terminal_columns_ = columns, terminal_rows_ = rows;
     int top_ = 0, left_ = 0;  // the picture's offset in the terminal, in cells
     bool anew_ = true;
     std::vector<std::uint8_t> seen_;  // the pixels as at the last update
+    std::array<char, columns * rows> seen_printed_{};  // and what was printed in each cell
     std::array<TerminalCell, columns * rows> shown_{};
     int cursor_row_ = 0, cursor_column_ = 0;  // of the picture; 0 when not known
     int colour_ = -1;                         // the foreground now set, -1 when not known

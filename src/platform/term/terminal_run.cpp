@@ -17,6 +17,7 @@
 #include "platform/local_time.h"
 #include "platform/program_options.h"
 #include "platform/term/key_decoder.h"
+#include "platform/term/terminal_capabilities.h"
 #include "platform/term/terminal_picture.h"
 #include "platform/term/terminal_session.h"
 
@@ -62,7 +63,8 @@ std::string way_back_line(const LiveRun& run) { return run.way_back_line("kolmer
 
 class TerminalBuild final : public PacedBuild {
 public:
-    explicit TerminalBuild(TerminalSession& session) : session_(session) {
+    TerminalBuild(TerminalSession& session, const TerminalCapabilities& capabilities)
+        : session_(session), picture_(std::make_unique<TerminalPicture>(capabilities)) {
         const TerminalSize size = session.size();
         picture_->resize(size.columns, size.rows);
     }
@@ -78,11 +80,11 @@ public:
         return true;  // SIGINT and SIGTERM end the process in the session's handler
     }
     // At most 30 times a second: the cells a terminal takes are fewer than a display's pixels.
-    bool show(const Framebuffer& fb, const ChangedRegions&) override {
+    bool show(const Screen& screen, const ChangedRegions&) override {
         const double now = monotonic_seconds();
         if (now < next_update_) return true;
         next_update_ = now + seconds_per_update;
-        return send(picture_->update(fb));
+        return send(picture_->update(screen));
     }
     void way_back_changed(const LiveRun& run) override {
         TerminalSession::prepare_farewell(way_back_line(run));
@@ -96,7 +98,7 @@ public:
 
 private:
     TerminalSession& session_;
-    std::unique_ptr<TerminalPicture> picture_ = std::make_unique<TerminalPicture>();
+    std::unique_ptr<TerminalPicture> picture_;
     KeyDecoder decoder_;
     double next_update_ = 0;
 };
@@ -110,17 +112,19 @@ int run_in_terminal(const std::vector<std::string>& args, ProcessorCheck process
         std::fputs(processor_refusal, stdout);
         return 1;
     }
+    const auto capabilities = capabilities_here();
+    if (!capabilities) return 1;
     LiveRun run(options.scenario.clock.value_or(clock_now()), RandomSequence::second_build,
                 std::move(options.scenario.keys));
     int status = 1;
     {
-        TerminalSession session(input, output);
+        TerminalSession session(input, output, capabilities->alternate_screen);
         if (!session.started()) {
             std::fputs("kolmera-term: needs a terminal to run in\n", stderr);
             return 1;
         }
         TerminalSession::prepare_farewell(way_back_line(run));
-        TerminalBuild build(session);
+        TerminalBuild build(session, *capabilities);
         status = run.run(build).value_or(1);  // the terminal gone
     }  // the terminal handed back
     std::fputs(way_back_line(run).c_str(), stderr);

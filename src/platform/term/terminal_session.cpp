@@ -18,6 +18,8 @@ struct Handover {
     int input = -1, output = -1;
     termios found{};  // the settings as found
     termios raw{};    // the settings while the program runs
+    const char* take_over_bytes = nullptr;
+    const char* hand_back_bytes = nullptr;
     std::atomic<bool> active{false};
     std::atomic<bool> redraw{false};
 };
@@ -51,13 +53,13 @@ void write_all(int fd, const char* text) { write_all(fd, text, std::strlen(text)
 
 // Both only call functions that are safe in a signal handler.
 void hand_back() {
-    write_all(handover.output, TerminalSession::hand_back_bytes);
+    write_all(handover.output, handover.hand_back_bytes);
     tcsetattr(handover.input, TCSAFLUSH, &handover.found);  // keys typed after the end go nowhere
 }
 
 void take_over() {
     tcsetattr(handover.input, TCSANOW, &handover.raw);
-    write_all(handover.output, TerminalSession::take_over_bytes);
+    write_all(handover.output, handover.take_over_bytes);
 }
 
 void set_handler(int signal_number, void (*handler)(int)) {
@@ -115,12 +117,14 @@ termios raw_settings(termios t) {
 
 }  // namespace
 
-TerminalSession::TerminalSession(int input, int output) {
+TerminalSession::TerminalSession(int input, int output, bool alternate_screen) {
     if (handover.active.load() || !isatty(input) || !isatty(output)) return;
     if (tcgetattr(input, &handover.found) != 0) return;
     handover.input = input;
     handover.output = output;
     handover.raw = raw_settings(handover.found);
+    handover.take_over_bytes = alternate_screen ? take_over_bytes : take_over_bytes_in_place;
+    handover.hand_back_bytes = alternate_screen ? hand_back_bytes : hand_back_bytes_in_place;
     handover.redraw = false;
     handover.active = true;
     for (int s : ending_signals)

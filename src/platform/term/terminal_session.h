@@ -1,7 +1,8 @@
 // The terminal taken over for the program, and handed back exactly as it was found: its
 // settings (termios), its screen contents (the program draws on the alternate screen), the
 // cursor's visibility (hidden while the program runs; its shape is never touched) and its
-// colours (every attribute the program set is reset).
+// colours (every attribute the program set is reset). A terminal without an alternate screen
+// is drawn over, and cleared with the cursor at its top left when handed back.
 //
 // The hand-back also happens when a signal ends the process: SIGINT, SIGTERM, SIGHUP,
 // SIGQUIT and the crash signals SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT. Their handler
@@ -26,12 +27,15 @@ struct TerminalSize {
 
 class TerminalSession {
 public:
-    // The bytes that take the screen over and that hand it back.
+    // The bytes that take the screen over and that hand it back, with an alternate screen
+    // and without one.
     static constexpr const char* take_over_bytes = "\x1b[?1049h\x1b[?25l";
     static constexpr const char* hand_back_bytes = "\x1b[0m\x1b[?25h\x1b[?1049l";
+    static constexpr const char* take_over_bytes_in_place = "\x1b[?25l";
+    static constexpr const char* hand_back_bytes_in_place = "\x1b[0m\x1b[?25h\x1b[2J\x1b[H";
 
     // Takes over the terminal on the two file descriptors, unless they are no terminal.
-    TerminalSession(int input, int output);
+    TerminalSession(int input, int output, bool alternate_screen = true);
     ~TerminalSession();
     TerminalSession(const TerminalSession&) = delete;
     TerminalSession& operator=(const TerminalSession&) = delete;

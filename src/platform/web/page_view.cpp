@@ -2,6 +2,10 @@
 
 #include <emscripten/emscripten.h>
 
+#include "platform/web/address_share.h"
+#include "platform/web/picture_smoothing.h"
+#include "platform/web/screen_wake.h"
+
 // The DOM side. `Module.page` keeps what the calls share.
 EM_JS(void, page_set_up, (), {
     document.getElementById("unsupported").remove();
@@ -22,7 +26,10 @@ EM_JS(void, page_set_up, (), {
         if (notice.hidden) document.body.style.removeProperty("--notice");
         else document.body.style.setProperty("--notice", notice.offsetHeight + "px");
     }).observe(notice);
-    addEventListener("error", () => {
+    // An exception nobody caught (the program aborted); not a browser's report without one,
+    // such as a resize observer's that runs late.
+    addEventListener("error", event => {
+        if (!event.error) return;
         notice.textContent = "Kolmera is vastgelopen en staat stil. Laad de pagina opnieuw.";
         notice.hidden = false;
         document.body.classList.add("noticed");
@@ -90,14 +97,24 @@ EM_JS(int, page_escape_reaches_page, (), {
 
 namespace kolmera {
 
-void set_up_page() { page_set_up(); }
-void show_screen() { page_show_screen(); }
+void set_up_page() {
+    page_set_up();
+    set_up_picture_smoothing();
+    set_up_address_share();
+}
+void show_screen() {
+    page_show_screen();
+    keep_screen_awake(true);
+}
 void present(const CanvasPixels& pixels, const PixelBox& part) {
     page_present(pixels.data(), Framebuffer::width, Framebuffer::height, part.left, part.top,
                  part.right - part.left + 1, part.bottom - part.top + 1);
 }
 void show_text(std::string_view rows) { page_show_text(rows.data(), static_cast<int>(rows.size())); }
-void show_ended() { page_show_ended(); }
+void show_ended() {
+    keep_screen_awake(false);
+    page_show_ended();
+}
 void toggle_full_screen() { page_toggle_full_screen(); }
 bool escape_reaches_page() { return page_escape_reaches_page() != 0; }
 

@@ -14,9 +14,12 @@ namespace kolmera {
 // Once, before anything is shown: the notice for browsers that cannot run the program goes;
 // should the program stop on an error (no memory left), the notice says so instead of
 // leaving a dead picture; a click on the running screen asks for full-screen, and in
-// full-screen Esc is asked for through the Keyboard Lock API where the browser has it.
+// full-screen Esc is asked for through the Keyboard Lock API where the browser has it; the
+// picture is smoothed where it shows smaller than its pixels; the end page's share button
+// is set up.
 void set_up_page();
 
+// The picture shows, and keeps the screen awake.
 void show_screen();
 // Puts the pixels of `part` on the canvas, the others staying as they are.
 void present(const CanvasPixels& pixels, const PixelBox& part);
@@ -24,7 +27,7 @@ void present(const CanvasPixels& pixels, const PixelBox& part);
 // rows that changed are put in, so a screen reader announces those.
 void show_text(std::string_view rows);
 // The program has ended: the canvas goes, "Einde" and the buttons to go on come, the one
-// back to the scenario focused.
+// back to the scenario focused, and the screen may dim again.
 void show_ended();
 
 void toggle_full_screen();

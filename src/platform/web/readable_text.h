@@ -1,6 +1,6 @@
 // The text the screen shows, as the page offers it to a screen reader beside the picture:
 // the rows that hold text, in order, each without the spaces that only place it on the
-// screen. The characters are the program's own, as it printed them (LiveRun::printed_text).
+// screen. The characters are the program's own, as it printed them (Screen::printed_at).
 #pragma once
 
 #include <string>

@@ -41,6 +41,8 @@ EM_JS(void, touch_keys_add, (int index, const char* name, const char* label, con
         event.preventDefault();
         release();
         pressed = true;
+        // A touch holds on to the key it began on; let go, the key hears the finger leave.
+        if (button.hasPointerCapture(event.pointerId)) button.releasePointerCapture(event.pointerId);
         _kolmera_touch_key(index);
         delay = setTimeout(() => { repeat = setInterval(() => _kolmera_touch_key(index), 50); }, 500);
     });

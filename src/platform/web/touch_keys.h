@@ -3,7 +3,8 @@
 // primary pointer is coarse or at the first touch, and never with a mouse and a keyboard.
 // A tap types the key at once, and once, through the same path as the keyboard; a click
 // with no press before it (assistive technology) is a tap too; holding a button repeats it
-// as a held keyboard key does. A button's accessible name is its label, then what it does.
+// as a held keyboard key does, until the finger lets go or leaves the button. A button's
+// accessible name is its label, then what it does.
 #pragma once
 
 #include "platform/key.h"

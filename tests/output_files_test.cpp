@@ -1,0 +1,355 @@
+// The snapshot tool's output files as a careful tool writes them: a regular file is replaced
+// whole or not at all, keeping its mode, through any symlink; a FIFO or a device is written
+// into and stays what it was; a signal leaves no temporary file behind; two outputs to one
+// file are refused. Each case runs the real tool in a folder of its own.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <limits.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "snapshot_command.h"
+
+namespace kolmera {
+namespace {
+
+using namespace test;
+namespace fs = std::filesystem;
+using Names = std::set<std::string>;
+
+std::string bytes_of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_bytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+Names names_in(const std::string& folder) {
+    Names names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+// Every name in `folder` and in its folders, as paths from it.
+Names all_in(const std::string& folder) {
+    Names names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        names.insert(entry.path().lexically_relative(folder));
+    return names;
+}
+
+ino_t inode_of(const std::string& path) {
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_ino;
+}
+
+mode_t mode_of(const std::string& path) {
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// Each output option, with a name of the file it writes and how that file begins.
+struct Output {
+    std::string option, name, magic;
+};
+const Output outputs[] = {{"--png", "screen.png", "\x89PNG\r\n"},
+                          {"--gif", "pass.gif", "GIF89a"},
+                          {"--sheet", "sheet.svg", "<?xml"},
+                          {"--sheet", "sheet.pdf", "%PDF-"}};
+const Output& png = outputs[0];
+const Output& gif = outputs[1];
+const std::string scenario = "--clock 100";
+
+std::string command(const Output& o, const std::string& path, const std::string& run = scenario) {
+    return run + " " + o.option + " " + path;
+}
+
+class OutputFiles : public testing::Test {
+protected:
+    void SetUp() override { fs::create_directory(folder); }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // What the tool writes for `o` into a new file: what every other way must give. A PDF
+    // holds the moment it was made, so only its beginning is compared.
+    void expect_written(const Output& o, const std::string& bytes) {
+        if (o.name == "sheet.pdf") {
+            EXPECT_EQ(bytes.rfind(o.magic, 0), 0u);
+            return;
+        }
+        const std::string path = temporary_file("expected", o.name);
+        ASSERT_EQ(snapshot(command(o, path)).status, 0);
+        const std::string expected = bytes_of(path);
+        EXPECT_TRUE(bytes == expected) << o.name << ": " << bytes.size() << " bytes, not the " << expected.size() << " expected";
+        fs::remove(path);
+    }
+
+    std::string in_folder(const std::string& name) const { return folder + "/" + name; }
+
+    const std::string folder = temporary_file("outputs", "");
+};
+
+TEST_F(OutputFiles, AFifoReceivesTheFileAndStaysAFifo) {
+    for (const Output& o : outputs) {
+        SCOPED_TRACE(o.name);
+        const std::string fifo = in_folder(o.name), received = in_folder("received");
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        const Result r = run_command("cat " + fifo + " > " + received + " & " + KOLMERA_SNAPSHOT + " " +
+                                     command(o, fifo) + "; status=$?; wait; exit $status");
+        EXPECT_EQ(r.status, 0) << r.err;
+        expect_written(o, bytes_of(received));
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+        EXPECT_EQ(names_in(folder), (Names{o.name, "received"}));
+        fs::remove(fifo);
+        fs::remove(received);
+    }
+}
+
+TEST_F(OutputFiles, StandardOutputByNameIsWrittenIntoAndStaysWhatItWas) {
+    const fs::path link = fs::read_symlink("/dev/stdout");
+    for (const Output& o : {png, gif}) {
+        SCOPED_TRACE(o.option);
+        const Result piped = snapshot(command(o, "/dev/stdout"));
+        EXPECT_EQ(piped.status, 0) << piped.err;
+        expect_written(o, piped.out);
+        // A file the shell opened for appending is written where it stands, not replaced.
+        const std::string file = in_folder("appended");
+        write_bytes(file, "before\n");
+        const ino_t inode = inode_of(file);
+        const Result appended = run_command(KOLMERA_SNAPSHOT + (" " + command(o, "/dev/stdout")) + " >> " + file);
+        EXPECT_EQ(appended.status, 0) << appended.err;
+        const std::string bytes = bytes_of(file);
+        EXPECT_EQ(bytes.substr(0, 7), "before\n");
+        expect_written(o, bytes.substr(7));
+        EXPECT_EQ(inode_of(file), inode);
+        EXPECT_EQ(names_in(folder), Names{"appended"});
+        fs::remove(file);
+    }
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status("/dev/stdout")));
+    EXPECT_EQ(fs::read_symlink("/dev/stdout"), link);
+}
+
+TEST_F(OutputFiles, ADeviceIsWrittenIntoAndStaysADevice) {
+    struct Case {
+        std::string device;
+        int status;
+        std::string error;
+    };
+    const Case cases[] = {{"/dev/null", 0, ""},
+                          {"/dev/full", 1, "kolmera-snapshot: cannot write '/dev/full': No space left on device\n"}};
+    for (const Case& c : cases)
+        for (const Output& o : {png, gif}) {
+            SCOPED_TRACE(c.device + " " + o.option);
+            const Result r = snapshot(command(o, c.device));
+            EXPECT_EQ(r.status, c.status);
+            EXPECT_EQ(r.err, c.error);
+            EXPECT_TRUE(fs::is_character_file(fs::symlink_status(c.device)));
+        }
+}
+
+TEST_F(OutputFiles, ASymlinkStaysALinkToTheNewFile) {
+    struct Case {
+        const char* what;
+        std::string link, points_to, file;  // file: where the link leads, from the folder
+        bool file_exists;
+    };
+    const Case cases[] = {{"to a file", "link", "file", "file", true},
+                          {"to no file yet", "link", "file", "file", false},
+                          {"into another folder", "links/link", "../files/file", "files/file", true}};
+    for (const Case& c : cases)
+        for (const Output& o : outputs) {
+            SCOPED_TRACE(std::string(c.what) + " " + o.name);
+            fs::create_directories(in_folder("links"));
+            fs::create_directories(in_folder("files"));
+            const std::string ending = o.name.substr(o.name.rfind('.'));  // a sheet is known by its ending
+            const std::string link = in_folder(c.link + ending), file = in_folder(c.file + ending);
+            if (c.file_exists) write_bytes(file, "the old file");
+            fs::create_symlink(c.points_to + ending, link);
+            const Result r = snapshot(command(o, link));
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+            EXPECT_EQ(fs::read_symlink(link), c.points_to + ending);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+            expect_written(o, bytes_of(file));
+            EXPECT_EQ(all_in(folder), (Names{"links", "files", c.link + ending, c.file + ending})) << "no temporary file left";
+            fs::remove_all(folder);
+            fs::create_directory(folder);
+        }
+}
+
+TEST_F(OutputFiles, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
+    struct Case {
+        const char* umask;
+        mode_t before;  // 0: no file yet
+        mode_t after;
+    };
+    const Case cases[] = {{"022", 0600, 0600}, {"022", 0640, 0640}, {"077", 0664, 0664},
+                          {"022", 0, 0644},    {"077", 0, 0600},    {"002", 0, 0664}};
+    for (const Case& c : cases)
+        for (const Output& o : outputs) {
+            SCOPED_TRACE(std::string(o.name) + " umask " + c.umask + " mode " + std::to_string(c.before));
+            const std::string file = in_folder(o.name);
+            if (c.before) {
+                write_bytes(file, "the old file");
+                ASSERT_EQ(chmod(file.c_str(), c.before), 0);
+            }
+            const Result r = run_command("umask " + std::string(c.umask) + "; " + KOLMERA_SNAPSHOT + " " + command(o, file));
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(mode_of(file), c.after);
+            expect_written(o, bytes_of(file));
+            EXPECT_EQ(names_in(folder), Names{o.name});
+            fs::remove(file);
+        }
+}
+
+TEST_F(OutputFiles, ANameAsLongAsTheFolderAllowsIsWritten) {
+    const long longest = pathconf(folder.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 8);
+    for (const Output& o : outputs) {
+        const std::string ending = o.name.substr(o.name.rfind('.'));
+        for (const long length : {longest, longest + 1}) {
+            SCOPED_TRACE(std::string(o.name) + " " + std::to_string(length));
+            const std::string name = std::string(static_cast<std::size_t>(length) - ending.size(), 'n') + ending;
+            const Result r = snapshot(command(o, in_folder(name)));
+            if (length <= longest) {
+                EXPECT_EQ(r.status, 0) << r.err;
+                expect_written(o, bytes_of(in_folder(name)));
+                EXPECT_EQ(names_in(folder), Names{name});
+                fs::remove(in_folder(name));
+            } else {
+                EXPECT_EQ(r.status, 1);
+                EXPECT_EQ(r.err, "kolmera-snapshot: cannot write '" + in_folder(name) + "': File name too long\n");
+                EXPECT_TRUE(names_in(folder).empty());
+            }
+        }
+    }
+}
+
+TEST_F(OutputFiles, TwoOutputsNamingOneFileExitTwoAndWriteNothing) {
+    write_bytes(in_folder("a.png"), "a");
+    write_bytes(in_folder("b.pdf"), "b");
+    fs::create_hard_link(in_folder("b.pdf"), in_folder("hard.png"));
+    fs::create_symlink("a.png", in_folder("link.gif"));
+    fs::create_symlink("new.png", in_folder("dangling.gif"));
+    const Names before = names_in(folder);
+    const std::string f = folder + "/";
+    const std::string cases[] = {
+        "--png " + f + "x.png --gif " + f + "x.png",         // a new name, twice
+        "--png " + f + "x.png --gif " + f + "./x.png",       // a new name, written two ways
+        "--gif " + f + "x.png --png " + f + "../" + fs::path(folder).filename().string() + "/x.png",
+        "--png " + f + "a.png --gif " + f + "link.gif",      // a link to an existing file
+        "--png " + f + "new.png --gif " + f + "dangling.gif",  // a link to no file yet
+        "--sheet " + f + "b.pdf --png " + f + "hard.png",    // two hard links
+        "--png /dev/stdout --text",
+        "--gif /dev/stdout --state",
+    };
+    for (const std::string& args : cases) {
+        SCOPED_TRACE(args);
+        const Result r = snapshot(scenario + " " + args);
+        EXPECT_EQ(r.status, 2);
+        const auto lines = lines_of(r.err);
+        ASSERT_EQ(lines.size(), 1u) << r.err;
+        EXPECT_NE(lines[0].find("are one file"), std::string::npos) << lines[0];
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(names_in(folder), before);
+    }
+    EXPECT_EQ(bytes_of(in_folder("a.png")), "a");
+    EXPECT_EQ(bytes_of(in_folder("b.pdf")), "b");
+}
+
+// The name of the next file made in the folder `watch` watches; empty if none in 10 s.
+std::string next_made(int watch) {
+    pollfd ready{watch, POLLIN, 0};
+    if (poll(&ready, 1, 10000) != 1) return "";
+    alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+    if (read(watch, event, sizeof event) <= 0) return "";
+    return reinterpret_cast<const inotify_event*>(event)->name;
+}
+
+TEST_F(OutputFiles, AnEndingSignalWhileWritingLeavesNoTemporaryFile) {
+    const std::string file = in_folder(gif.name), old = "the old animation";
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    // A pass at a quarter of the desktop's pace; the tool is stopped as soon as it makes its
+    // temporary file, and is sent the signal once it is seen stopped with that file there.
+    const std::vector<std::string> args = {"--clock", "100", "--keys", "enter,-*3", "--gif", file};
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        bool caught = false;
+        for (int attempt = 0; attempt < 10 && !caught; ++attempt) {
+            write_bytes(file, old);
+            const int watch = inotify_init1(IN_CLOEXEC);
+            ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+            const pid_t pid = start_snapshot(args, null, null);
+            ASSERT_GT(pid, 0);
+            const std::string temporary = next_made(watch);
+            kill(pid, SIGSTOP);
+            int status = 0;
+            waitpid(pid, &status, WUNTRACED);
+            close(watch);
+            caught = WIFSTOPPED(status) && !temporary.empty() && fs::exists(in_folder(temporary));
+            if (caught) kill(pid, signal);
+            if (WIFSTOPPED(status)) {
+                kill(pid, SIGCONT);
+                waitpid(pid, &status, 0);
+            }
+            if (caught) {
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+                EXPECT_EQ(temporary.size(), 8u) << temporary;
+            }
+        }
+        ASSERT_TRUE(caught) << "the pass ended each time before the tool could be stopped";
+        EXPECT_EQ(names_in(folder), Names{gif.name});
+        EXPECT_EQ(bytes_of(file), old);
+    }
+    close(null);
+}
+
+class FullFileSystem : public OutputFiles {
+protected:
+    void SetUp() override {
+        OutputFiles::SetUp();
+        mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=512k") == 0;
+        if (!mounted_) GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    }
+    void TearDown() override {
+        if (mounted_) umount(folder.c_str());
+        OutputFiles::TearDown();
+    }
+
+private:
+    bool mounted_ = false;
+};
+
+TEST_F(FullFileSystem, AnExistingFileSurvivesIntact) {
+    for (const Output& o : outputs) ASSERT_EQ(snapshot(command(o, in_folder(o.name), "--clock 200")).status, 0);
+    run_command("dd if=/dev/zero of=" + in_folder("filler") + " bs=4k");
+    const Names before = names_in(folder);
+    for (const Output& o : outputs) {
+        SCOPED_TRACE(o.name);
+        const std::string file = in_folder(o.name), old = bytes_of(file);
+        ASSERT_FALSE(old.empty());
+        const Result r = snapshot(command(o, file));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "kolmera-snapshot: cannot write '" + file + "': No space left on device\n");
+        EXPECT_EQ(bytes_of(file), old);
+        EXPECT_EQ(names_in(folder), before);
+    }
+}
+
+}  // namespace
+}  // namespace kolmera
