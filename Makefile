@@ -13,7 +13,7 @@ DEPS ?= build test
 TESTS ?= ON
 
 .PHONY: all deps configure build test run install deb clean web web-test-tools web-figures term term-figures
-.PHONY: sanitize-build soak fuzz bench sheet-picture screen-picture
+.PHONY: sanitize-build soak fuzz bench sheet-picture screen-picture sheet-label-figures
 
 all: build
 
@@ -82,6 +82,11 @@ sheet-picture: build
 	@build_sheet=$(BUILD)/worksheet-example.pdf; \
 	$(BUILD)/bin/kolmera-snapshot --clock 43200 --sheet $$build_sheet && \
 	pdftoppm -png -r 50 -f 1 -l 1 -singlefile $$build_sheet $(SHEET_PICTURE:.png=)
+
+# How many of the worksheet's exposure numbers overlap a number, a circle or the cross, over
+# 200 start scenarios, read back from the sheets with pdftotext and the SVG.
+sheet-label-figures: build
+	@$(BUILD)/bin/sheet-label-figures
 
 # The README's picture of the program's screen: the scenario of 12:00 once its first
 # departure has played, with the panel and both parallelograms, as the snapshot tool draws it.

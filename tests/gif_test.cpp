@@ -100,8 +100,13 @@ TEST_P(PassGif, ShowsTheProgramsPicturesAtTheDesktopsPace) {
     ASSERT_EQ(snapshot(options + " --at " + std::to_string(frame) + " --png " + at_frame).status, 0);
     EXPECT_EQ(pixels_differing(at_frame, stem + "_" + std::to_string(middle) + ".png"), 0) << "frame " << frame;
 
+    // The last picture is the program's at the end of the pass, the diagram after the departure.
+    const std::string departure = temporary_file("departure", ".png");
+    ASSERT_EQ(snapshot(options + " --at departure --png " + departure).status, 0);
+    EXPECT_EQ(pixels_differing(departure, stem + "_" + std::to_string(pictures.size() - 1) + ".png"), 0);
+
     for (std::size_t i = 0; i < pictures.size(); ++i) std::remove((stem + "_" + std::to_string(i) + ".png").c_str());
-    for (const std::string& file : {gif, restart, at_frame}) std::remove(file.c_str());
+    for (const std::string& file : {gif, restart, at_frame, departure}) std::remove(file.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, PassGif,

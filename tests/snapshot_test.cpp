@@ -69,6 +69,10 @@ TEST(Snapshot, KeysStopsAndEsc) {
     EXPECT_EQ(state_value(ended.out, "v2level"), "1.04999995");
     EXPECT_EQ(state_value(snapshot("--clock 100 --keys space --at departure --state").out, "frames"),
               "5001");
+    // Frame 0 is the restart picture, a stop like the others.
+    const Result frame_0 = snapshot("--clock 100 --keys enter,3 --at 0 --state --text");
+    EXPECT_EQ(frame_0.status, 0) << frame_0.err;
+    EXPECT_EQ(frame_0.out, snapshot("--clock 100 --keys enter,3 --at restart --state --text").out);
 }
 
 TEST(Snapshot, F11AndF12ReachOnlyTheSecondBuild) {
@@ -102,7 +106,7 @@ TEST(Snapshot, BadInputExitsTwoNamingIt) {
     } cases[] = {
         {"--clock 86400", "86400"}, {"--clock -1", "-1"},       {"--clock abc", "abc"},
         {"--clock", "--clock"},     {"--keys left,blah", "blah"}, {"--keys 3*0", "3*0"},
-        {"--keys ,", "''"},         {"--at sometime", "sometime"}, {"--at 0", "0"},
+        {"--keys ,", "''"},         {"--at sometime", "sometime"}, {"--at -1", "-1"},
         {"--frobnicate", "--frobnicate"}, {"--keys f13", "f13"},  {"--clock nan", "nan"},
     };
     for (const auto& c : cases) {

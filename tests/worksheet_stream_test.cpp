@@ -14,7 +14,11 @@ namespace {
 Worksheet start_sheet(bool answers) {
     HeadlessProgram run(1000.0f);
     EXPECT_TRUE(run.start());
-    return {run.machine().scenario, 7, answers, {"kolmera --clock 1000.00", "kolmera.html#clock=1000.00"}};
+    Worksheet sheet;
+    sheet.scenario = run.machine().scenario;
+    sheet.answers = answers;
+    sheet.address = {"kolmera --clock 1000.00", "kolmera.html#clock=1000.00"};
+    return sheet;
 }
 
 std::string written(const Worksheet& sheet, WorksheetFormat format) {

@@ -1,14 +1,16 @@
 // The snapshot tool's worksheet, read back with real tools: pdfinfo and pdftotext for the
-// PDF, xmllint for the SVG, and the SVG's circles for the strobe picture.
+// PDF, xmllint for the SVG, and the SVG's circles for the strobe picture (sheet_reading.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <sstream>
 
+#include "sheet_reading.h"
 #include "snapshot_command.h"
 
 namespace kolmera {
@@ -39,6 +41,10 @@ const SheetCase sheet_cases[] = {
      "https://school.example/k.html#clock=1000.00&keys=enter,right*20", "--web-address https://school.example/k.html"},
     {"FarTooFastParticle2", "--clock 1000 --keys enter,right*100,3*30", 7,
      "kolmera --clock 1000.00 --keys 'enter,right*100,3*30'", "kolmera.html#clock=1000.00&keys=enter,right*100,3*30"},
+    {"HeavySlowParticle2", "--clock 5000 --keys enter,3*48,left*18", 7, "kolmera --clock 5000.00 --keys 'enter,3*48,left*18'",
+     "kolmera.html#clock=5000.00&keys=enter,3*48,left*18"},
+    {"Particle1TooSlowForTheScale", "--clock 1000 --keys enter,right*60", 7,
+     "kolmera --clock 1000.00 --keys 'enter,right*60'", "kolmera.html#clock=1000.00&keys=enter,right*60"},
     {"SecondBuild", "--clock 5000 --second-build --keys f11,down*10", 25,
      "kolmera-term --clock 5000.00 --keys 'enter,down*10'", ""},
 };
@@ -87,23 +93,24 @@ TEST_P(Sheet, PdfShowsThePanelsNumbersAndTheCommandOnA4) {
     ASSERT_EQ(particle_2.size(), 3u) << rows[1];
 
     const std::string students = pdf_text(pdf, 1), teachers = pdf_text(answers, 2);
-    EXPECT_NE(students.find("m1 = " + particle_1[2]), std::string::npos) << students;
+    EXPECT_NE(students.find("m1 = " + particle_1[2] + ", (vx1, vy1) = (" + particle_1[0] + ", " + particle_1[1] + ")"),
+              std::string::npos)
+        << students;
     EXPECT_NE(students.find("m2 = " + particle_2[2]), std::string::npos) << students;
     for (const std::string& velocity : {particle_1[0], particle_1[1], particle_2[0], particle_2[1]})
         EXPECT_NE(teachers.find(velocity), std::string::npos) << velocity << " in\n" << teachers;
     EXPECT_NE(teachers.find("m2 = " + particle_2[2]), std::string::npos);
 
-    // Beside a velocity too wide for its field, its plain value in scientific notation.
-    std::vector<double> plain;
-    static const std::regex scientific(R"(= (-?[0-9.]+e[+-][0-9]+))");
-    for (auto it = std::sregex_iterator(teachers.begin(), teachers.end(), scientific); it != std::sregex_iterator(); ++it)
-        plain.push_back(std::stod((*it)[1]));
+    // Beside a velocity too wide for its field, its plain value: the very float, read back.
+    std::vector<float> plain;
+    static const std::regex written(R"(= (-?[0-9]+(\.[0-9]+)?(e[+-][0-9]+)?))");
+    for (auto it = std::sregex_iterator(teachers.begin(), teachers.end(), written); it != std::sregex_iterator(); ++it)
+        plain.push_back(std::strtof((*it)[1].str().c_str(), nullptr));
     const std::string state = snapshot(std::string(c.options) + " --state").out;
     for (const auto& [field, name] : {std::pair{particle_2[0], "vx2"}, std::pair{particle_2[1], "vy2"}}) {
         if (field[0] != '%') continue;
-        const double value = std::stod(state_value(state, name));
-        EXPECT_TRUE(std::any_of(plain.begin(), plain.end(), [&](double p) { return std::abs(p - value) <= 1e-5 * std::abs(value); }))
-            << name << " " << field;
+        const float value = std::strtof(state_value(state, name).c_str(), nullptr);
+        EXPECT_NE(std::find(plain.begin(), plain.end(), value), plain.end()) << name << " " << field;
     }
     EXPECT_EQ(pdf_text(answers, 1), students) << "the answers follow the students' page unchanged";
 
@@ -115,52 +122,6 @@ TEST_P(Sheet, PdfShowsThePanelsNumbersAndTheCommandOnA4) {
     EXPECT_NE(students.find("100 %"), std::string::npos);
     std::remove(pdf.c_str());
     std::remove(answers.c_str());
-}
-
-struct Circle {
-    double x, y, radius;
-};
-
-// The circles of an SVG drawn by cairo outside its glyph definitions: paths of Bezier arcs
-// that close where they began, their ends at one distance from their mean (to cairo's
-// 1/256 of a point).
-std::vector<Circle> circles_in(const std::string& svg) {
-    std::vector<Circle> circles;
-    const std::size_t body = svg.find("</defs>");
-    static const std::regex path_data(R"re(<path[^>]* d="([^"]*)")re");
-    for (auto it = std::sregex_iterator(svg.begin() + static_cast<long>(body == std::string::npos ? 0 : body),
-                                        svg.end(), path_data);
-         it != std::sregex_iterator(); ++it) {
-        std::istringstream in((*it)[1].str());
-        std::string command;
-        double x0, y0;
-        if (!(in >> command >> x0 >> y0) || command != "M") continue;
-        std::vector<std::pair<double, double>> ends{{x0, y0}};
-        bool only_curves = true;
-        while (in >> command) {
-            double v[6];
-            if (command != "C" || !(in >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5])) {
-                only_curves = false;
-                break;
-            }
-            ends.emplace_back(v[4], v[5]);
-        }
-        if (!only_curves || ends.size() < 3 || std::hypot(ends.back().first - x0, ends.back().second - y0) > 0.01)
-            continue;
-        ends.pop_back();
-        Circle c{0, 0, 0};
-        for (const auto& [x, y] : ends) c.x += x / ends.size(), c.y += y / ends.size();
-        c.radius = std::hypot(x0 - c.x, y0 - c.y);
-        bool round = c.radius > 0;
-        for (const auto& [x, y] : ends) round = round && std::abs(std::hypot(x - c.x, y - c.y) - c.radius) < 0.01;
-        if (round) circles.push_back(c);
-    }
-    return circles;
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 double state_number(const std::string& state, const char* name) { return std::stod(state_value(state, name)); }
@@ -190,24 +151,65 @@ TEST_P(Sheet, SvgIsXmlAndItsCirclesStandWhereTheVelocitiesPutThem) {
         double x, y, radius;
     };
     std::vector<Expected> expected;
-    bool any_crowded = false;
     const double r = state_number(state, "r");
     const double radii[] = {r, r * std::sqrt(state_number(state, "m2") / state_number(state, "m1"))};
     const char* const velocity[2][2][2] = {{{"vx1", "vy1"}, {"ux1", "uy1"}}, {{"vx2", "vy2"}, {"ux2", "uy2"}}};
     const int n = c.exposures;
-    for (int particle = 0; particle < 2; ++particle)
+    for (int particle = 0; particle < 2; ++particle) {
+        // The exposures drawn: all, or those the note names.
+        std::vector<int> numbers;
+        std::smatch note;
+        const std::string named = "Deeltje " + std::to_string(particle + 1) + ": alleen opname ([0-9, ent/m]+) (zijn|is) getekend";
+        const bool thinned = std::regex_search(students, note, std::regex(named));
+        if (thinned) {
+            // "1 t/m 4, 7 en 10": runs and single numbers.
+            std::istringstream list(std::regex_replace(std::regex_replace(note[1].str(), std::regex(" t/m "), "-"),
+                                                       std::regex("[^0-9-]+"), " "));
+            for (std::string item; list >> item;) {
+                const std::size_t dash = item.find('-');
+                const int from = std::stoi(item), to = dash == std::string::npos ? from : std::stoi(item.substr(dash + 1));
+                for (int k = from; k <= to; ++k) numbers.push_back(k);
+            }
+        } else {
+            for (int k = 1; k <= 2 * n - 1; ++k) numbers.push_back(k);
+        }
+        // The circles as drawn, at least 0.4 mm across; in mm.
+        const double diameter = 2 * std::max(radii[particle] * mm_per_unit, 0.4);
+        bool needed = false;  // some phase of all exposures would break the rule
         for (int phase = 0; phase < 2; ++phase) {
             const double vx = state_number(state, velocity[particle][phase][0]);
             const double vy = state_number(state, velocity[particle][phase][1]);
-            const bool crowded = std::hypot(vx, vy) / (n - 1) * mm_per_unit < 2.0;
-            any_crowded = any_crowded || crowded;
-            for (int k = 0; k < n; ++k) {
-                if (crowded && k != 0 && k != n - 1) continue;  // only the phase's ends are drawn
-                const double along = phase == 0 ? double(k) / (n - 1) - 1 : double(k) / (n - 1);
+            const double step = std::hypot(vx, vy) / (n - 1) * mm_per_unit;
+            needed = needed || step < 2.0 || step < 0.9 * diameter;
+            double last_along = 0;  // the departure's first drawn exposure follows the collision's
+            bool first = phase == 0;
+            for (int k : numbers) {
+                if ((phase == 0) != (k <= n)) continue;
+                const double along = phase == 0 ? double(k - 1) / (n - 1) - 1 : double(k - n) / (n - 1);
                 expected.push_back({along * vx, along * vy, radii[particle]});
+                // Two drawn circles of one phase stand 2 mm apart and overlap by at most a tenth.
+                const double apart = std::abs(along - last_along) * std::hypot(vx, vy) * mm_per_unit;
+                if (!first) {
+                    EXPECT_GE(apart, 2.0 - 1e-6) << "particle " << particle + 1 << " exposure " << k;
+                    EXPECT_GE(apart, 0.9 * diameter - 1e-6) << "particle " << particle + 1 << " exposure " << k;
+                }
+                first = false, last_along = along;
             }
         }
-    EXPECT_EQ(any_crowded, students.find("minder dan 2 mm") != std::string::npos);
+        EXPECT_EQ(thinned, needed) << "particle " << particle + 1;
+        // A phase whose ends overlap on the page cannot be measured: its velocity is given
+        // (particle 1's velocity before is always given).
+        for (int phase = 0; phase < 2; ++phase) {
+            const double vx = state_number(state, velocity[particle][phase][0]);
+            const double vy = state_number(state, velocity[particle][phase][1]);
+            const double length = std::hypot(vx, vy) * mm_per_unit;
+            const std::string i = std::to_string(particle + 1);
+            const std::string given = (phase == 0 ? "(vx" + i + ", vy" + i : "(ux" + i + ", uy" + i) + ") = (";
+            const bool unmeasurable = length < 2.0 || length < 0.9 * diameter;
+            EXPECT_EQ(students.find(given) != std::string::npos, unmeasurable || (particle == 0 && phase == 0))
+                << given << " in\n" << students;
+        }
+    }
 
     // The collision point is where some circle of particle 1 stands; try each.
     const auto circles = circles_in(read_file(svg));
@@ -232,6 +234,77 @@ TEST_P(Sheet, SvgIsXmlAndItsCirclesStandWhereTheVelocitiesPutThem) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, Sheet, testing::ValuesIn(sheet_cases),
                          [](const testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
+
+// The answers beyond the panel's values are written as a person writes them: the shortest
+// form of the float, a leading zero, no negative zero; totals equal as floats print alike.
+TEST(SheetAnswers, TotalsAndEnergiesReadBackAsTheirFloats) {
+    for (const char* options : {"--clock 1000", "--clock 43200 --keys enter,3*48", "--clock 40000 --keys enter,2*20,+",
+                                "--clock 1000 --keys enter,right*100,3*30"}) {
+        const std::string pdf = temporary_file("answers", ".pdf");
+        ASSERT_EQ(snapshot(std::string(options) + " --answers --sheet " + pdf).status, 0) << options;
+        const std::string text = pdf_text(pdf, 2);
+        std::remove(pdf.c_str());
+        const std::string state = snapshot(std::string(options) + " --state").out;
+        auto value = [&](const char* name) { return std::strtof(state_value(state, name).c_str(), nullptr); };
+        const std::string number = R"((-?[0-9]+(?:\.[0-9]+)?(?:e[+-][0-9]+)?))";
+        std::smatch m;
+        std::smatch after;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex("Totale impuls vóór: \\(px, py\\) = \\(" + number + ", " + number + "\\)")))
+            << text;
+        ASSERT_TRUE(std::regex_search(text, after, std::regex("na: \\(px, py\\) = \\(" + number + ", " + number + "\\)")))
+            << text;
+        auto read = [](const std::smatch& found, int i) { return std::strtof(found[i].str().c_str(), nullptr); };
+        EXPECT_EQ(read(m, 1), value("px")) << options;
+        EXPECT_EQ(read(m, 2), value("py")) << options;
+        // Momentum after, summed in single precision from the velocities after.
+        const float m1 = value("m1"), m2 = value("m2");
+        const float px_after = m1 * value("ux1") + m2 * value("ux2"), py_after = m1 * value("uy1") + m2 * value("uy2");
+        EXPECT_EQ(read(after, 1), px_after) << options;
+        EXPECT_EQ(read(after, 2), py_after) << options;
+        if (px_after == value("px")) {
+            EXPECT_EQ(m[1].str(), after[1].str()) << "equal floats print alike";
+        }
+        ASSERT_TRUE(std::regex_search(text, m, std::regex("\\(vóór − na\\) / vóór = " + number))) << text;
+        if (value("e") == 1.0f) {
+            EXPECT_EQ(m[1].str(), "0") << "nothing is lost where the collision is elastic";
+        }
+        ASSERT_TRUE(std::regex_search(text, m, std::regex("vóór: ½·m1·v1² \\+ ½·m2·v2² = " + number))) << text;
+        const double energy = 0.5 * m1 * (double(value("vx1")) * value("vx1") + double(value("vy1")) * value("vy1")) +
+                              0.5 * m2 * (double(value("vx2")) * value("vx2") + double(value("vy2")) * value("vy2"));
+        EXPECT_NEAR(std::strtod(m[1].str().c_str(), nullptr), energy, 1e-6 * energy) << options;
+        // No "-.5", no ".5", no "-0" standing alone, but in the panel's own fields (the
+        // given line repeats the panel's restitution field).
+        const std::string written = std::regex_replace(text, std::regex(R"(kolmerascoeff\. : \S+)"), "");
+        EXPECT_FALSE(std::regex_search(written, std::regex(R"((^|[^0-9])-?\.[0-9])"))) << written;
+        EXPECT_FALSE(std::regex_search(written, std::regex(R"(-0([^.0-9e]|$))"))) << written;
+    }
+}
+
+// A way back too long for one line at 8 pt goes on over a second, and no text of the page
+// outside the strobe picture is smaller than 8 pt.
+TEST(SheetFooter, ALongWayBackWrapsRatherThanShrinking) {
+    std::string keys = "enter";
+    for (int i = 0; i < 30; ++i) keys += i % 2 ? ",up,3" : ",left,1";
+    const std::string pdf = temporary_file("long", ".pdf");
+    ASSERT_EQ(snapshot("--clock 1000 --keys " + keys + " --sheet " + pdf).status, 0);
+    const std::string words = run_command("pdftotext -bbox -f 1 -l 1 " + pdf + " -").out;
+    static const std::regex word(R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
+    const double picture_top = 57.0 * 72 / 25.4, picture_bottom = 147.0 * 72 / 25.4;
+    int words_read = 0;
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator(); ++it) {
+        const double top = std::stod((*it)[1]), bottom = std::stod((*it)[2]);
+        if (top > picture_top && bottom < picture_bottom) continue;
+        ++words_read;
+        // DejaVu Sans's words stand 1.07 times their size high in pdftotext's boxes.
+        EXPECT_GE((bottom - top) / 1.07, 8.0 - 0.05) << (*it)[3];
+    }
+    EXPECT_GT(words_read, 100);
+    const std::string command = "kolmera --clock 1000.00 --keys '" + keys + "'";
+    const std::string page = pdf_text(pdf, 1);
+    EXPECT_EQ(page.find(command), std::string::npos) << "on one line";
+    EXPECT_NE(std::regex_replace(page, std::regex("\n *"), "").find(command), std::string::npos) << page;
+    std::remove(pdf.c_str());
+}
 
 TEST(SheetOptions, BadValuesExitTwoNamingThem) {
     const struct {

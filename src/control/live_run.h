@@ -64,6 +64,7 @@
 //                                that quotes what is wrong with an address)
 //   platform/local_time.h        the time of day to start from, and monotonic time
 //   platform/clock.h             the clock, for a build that reads the time of day itself
+//   platform/farewell_line.h     the way back kept ready for a handler that ends the process
 #pragma once
 
 #include <memory>

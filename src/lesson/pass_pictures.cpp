@@ -26,7 +26,12 @@ PassLength take_pass_pictures(const Framebuffer& screen, const StepToPause& step
         pause = step();
         if (pause == Pause::frame && ++frames % frames_per_picture == 0) take(screen, hundredths_at(frames));
     }
-    return {frames, hundredths_at(frames)};
+    // The pass ends on what the program shows at its end, the diagram after the departure:
+    // it takes the place of a picture of the same moment and stays for the least a GIF
+    // shows, one hundredth.
+    const long end = hundredths_at(frames);
+    take(screen, end);
+    return {frames, end + 1};
 }
 
 }  // namespace kolmera

@@ -2,7 +2,8 @@
 // restart stop) through the approach, the collision and the departure, one picture for
 // every 20 ms of the desktop program's pace, so the pass lasts as long as on the desktop.
 // The pictures are the screen's palette indices, each with the moment it appears in
-// hundredths of a second from the start; the caller stores them (a GIF, for instance).
+// hundredths of a second from the start; the caller stores them (a GIF, for instance). The
+// last picture is the program's at the end of the pass, with the diagram after the departure.
 #pragma once
 
 #include <functional>
@@ -23,7 +24,7 @@ struct PassLength {
 };
 
 // Steps the program whose screen is `screen` through the pass, handing `take` the first
-// picture at 0 and one after every 20 ms of frames.
+// picture at 0, one after every 20 ms of frames and the end's picture.
 PassLength take_pass_pictures(const Framebuffer& screen, const StepToPause& step, const TakePicture& take);
 
 }  // namespace kolmera

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "lesson/worksheet_address.h"
 #include "model/scenario.h"
@@ -20,6 +21,14 @@ struct Worksheet {
     int exposures = 7;  // per phase, 2 to 25
     bool answers = false;
     ScenarioAddress address;
+    // For a class set: the student's name, printed on the name line of page 1 when not empty.
+    std::string student_name;
+    // A QR code of `address.web_address`, drawn beside it at the foot of page 1 when not
+    // empty: rows of modules, true for a dark one, without the quiet zone. The modules fill
+    // a square of 25 mm at the page's right margin; the page keeps 4 modules round it light.
+    std::vector<std::vector<bool>> address_code;
+    // The address is too long for a code a phone reads at that size: a line says so instead.
+    bool address_too_long_for_code = false;
 };
 
 enum class WorksheetFormat { pdf, svg };

@@ -26,7 +26,14 @@ Answers answers_of(const Scenario& s) {
     a.py_after = a.after[0].py + a.after[1].py;
     a.energy_before = kinetic_energy(s.m1, s.vx1, s.vy1) + kinetic_energy(s.m2, s.vx2, s.vy2);
     a.energy_after = kinetic_energy(s.m1, s.ux1, s.uy1) + kinetic_energy(s.m2, s.ux2, s.uy2);
-    a.energy_lost = (a.energy_before - a.energy_after) / a.energy_before;  // particle 1 always moves
+    // The share lost from the collision's own terms, (1 - e²) of the relative motion's
+    // energy ½ m1 m2 / (m1 + m2) |v1 - v2|²: the difference of the two rounded energies
+    // would leave a residue of a few 1e-8 where nothing is lost. Particle 1 always moves.
+    const double relative = (double{s.vx1} - s.vx2) * (double{s.vx1} - s.vx2) + (double{s.vy1} - s.vy2) * (double{s.vy1} - s.vy2);
+    const double relative_energy = 0.5 * s.m1 * s.m2 / (double{s.m1} + s.m2) * relative;
+    const double before = 0.5 * s.m1 * (double{s.vx1} * s.vx1 + double{s.vy1} * s.vy1) +
+                          0.5 * s.m2 * (double{s.vx2} * s.vx2 + double{s.vy2} * s.vy2);
+    a.energy_lost = static_cast<float>((1.0 - double{s.e} * s.e) * relative_energy / before);
     const double approach = std::hypot(double{s.vx1} - s.vx2, double{s.vy1} - s.vy2);
     const double departure = std::hypot(double{s.ux1} - s.ux2, double{s.uy1} - s.uy2);
     if (approach > 0) a.e = static_cast<float>(departure / approach);

@@ -16,7 +16,8 @@ struct Motion {
 struct Answers {
     Motion before[2], after[2];
     float px_before, py_before, px_after, py_after;
-    float energy_before, energy_after, energy_lost;  // energy_lost as a share of energy_before
+    float energy_before, energy_after;
+    float energy_lost;  // as a share of energy_before, from e and the relative velocity: exactly 0 when e = 1
     std::optional<float> e;  // none when the particles have no relative velocity
 };
 

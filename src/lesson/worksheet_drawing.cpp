@@ -1,8 +1,8 @@
 #include "lesson/worksheet_drawing.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "lesson/plain_number.h"
 #include "platform/palette.h"
 
 namespace kolmera {
@@ -26,6 +26,13 @@ double text_width(cairo_t* cr, double size, const std::string& text, Weight weig
     return extents.x_advance / points_per_mm;
 }
 
+FontReach font_reach(cairo_t* cr, double size, Weight weight) {
+    select_font(cr, size, weight);
+    cairo_font_extents_t extents;
+    cairo_font_extents(cr, &extents);
+    return {extents.ascent / points_per_mm, extents.descent / points_per_mm};
+}
+
 double show_text(cairo_t* cr, double x, double y, double size, const std::string& text, Weight weight) {
     const double width = text_width(cr, size, text, weight);
     cairo_move_to(cr, pt(x), pt(y));
@@ -37,6 +44,31 @@ void show_text_fitting(cairo_t* cr, double x, double y, double size, double widt
                        Weight weight) {
     const double natural = text_width(cr, size, text, weight);
     show_text(cr, x, y, natural > width ? size * width / natural : size, text, weight);
+}
+
+int show_text_wrapping(cairo_t* cr, double x, double y, double size, double width, double line_step,
+                       const std::string& text, const std::string& breaks, double indent) {
+    std::string rest = text;
+    int lines = 0;
+    for (double left = x, room = width;; left = x + indent, room = width - indent, y += line_step) {
+        ++lines;
+        if (text_width(cr, smallest_text_mm, rest) <= room) {
+            show_text_fitting(cr, left, y, size, room, rest);
+            return lines;
+        }
+        // The longest head that fits at the smallest size, ending after a break.
+        std::size_t cut = rest.find_first_of(breaks);
+        for (std::size_t next = cut; next != std::string::npos; next = rest.find_first_of(breaks, next + 1)) {
+            if (text_width(cr, smallest_text_mm, rest.substr(0, next + 1)) > room) break;
+            cut = next;
+        }
+        if (cut == std::string::npos || cut + 1 >= rest.size()) {
+            show_text_fitting(cr, left, y, smallest_text_mm, room, rest);  // no break at all: it must shrink
+            return lines;
+        }
+        show_text_fitting(cr, left, y, size, room, rest.substr(0, cut + 1));
+        rest = rest.substr(cut + 1);
+    }
 }
 
 void set_grey(cairo_t* cr, double level) { cairo_set_source_rgb(cr, level, level, level); }
@@ -83,6 +115,16 @@ WorldOnPage place_world(const Box& box, double xmin, double xmax, double ymin, d
     return world;
 }
 
+void draw_light_grid(cairo_t* cr, const Box& box, double step) {
+    set_grey(cr, 0.88);
+    for (double x = box.x + step; x < box.x + box.width - 1e-9; x += step)
+        stroke_line(cr, x, box.y, x, box.y + box.height, 0.1);
+    for (double y = box.y + step; y < box.y + box.height - 1e-9; y += step)
+        stroke_line(cr, box.x, y, box.x + box.width, y, 0.1);
+    set_grey(cr, 0.0);
+    stroke_rectangle(cr, box.x, box.y, box.width, box.height, 0.3);
+}
+
 void draw_centimetre_grid(cairo_t* cr, const Box& box, const WorldOnPage& world) {
     set_grey(cr, 0.8);
     const double first_x = world.origin_x - std::floor((world.origin_x - box.x) / 10.0) * 10.0;
@@ -99,13 +141,7 @@ void draw_scale_line(cairo_t* cr, double x, double y, double units_per_cm) {
     set_grey(cr, 0.0);
     stroke_line(cr, x, y, x + 20.0, y, 0.3);
     for (double tick = 0; tick <= 20.0; tick += 10.0) stroke_line(cr, x + tick, y - 1.2, x + tick, y + 1.2, 0.3);
-    show_text(cr, x + 23.0, y + 1.1, 3.0, "1 cm = " + plain_number(units_per_cm) + " eenheden");
-}
-
-std::string plain_number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
+    show_text(cr, x + 23.0, y + 1.1, 3.0, "1 cm = " + plain_number(static_cast<float>(units_per_cm)) + " eenheden");
 }
 
 }  // namespace kolmera

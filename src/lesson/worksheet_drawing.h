@@ -25,6 +25,19 @@ double show_text(cairo_t* cr, double x, double y, double size, const std::string
 void show_text_fitting(cairo_t* cr, double x, double y, double size, double width,
                        const std::string& text, Weight weight = Weight::normal);
 double text_width(cairo_t* cr, double size, const std::string& text, Weight weight = Weight::normal);
+// The smallest size running text is made, 8 pt.
+inline constexpr double smallest_text_mm = 8.0 / points_per_mm;
+// Text made smaller where needed to fit `width` mm, down to 8 pt; beyond that it breaks
+// after one of `breaks` (the last that fits) and goes on `line_step` mm lower, indented by
+// `indent` mm. Returns the number of lines.
+int show_text_wrapping(cairo_t* cr, double x, double y, double size, double width, double line_step,
+                       const std::string& text, const std::string& breaks, double indent = 4.0);
+// How far the font reaches above and below the baseline at `size`, in mm: the box a text
+// reader gives a line.
+struct FontReach {
+    double ascent, descent;
+};
+FontReach font_reach(cairo_t* cr, double size, Weight weight = Weight::normal);
 
 void set_grey(cairo_t* cr, double level);  // 0 black, 1 white
 void set_palette_colour(cairo_t* cr, int colour);
@@ -55,14 +68,13 @@ double units_per_centimetre(double world_width, double world_height, double widt
 WorldOnPage place_world(const Box& box, double xmin, double xmax, double ymin, double ymax,
                         double units_per_cm);
 
+// A very light grid of `step` mm in `box` from its corner, and the frame: room to draw in.
+void draw_light_grid(cairo_t* cr, const Box& box, double step);
+
 // A light grey centimetre grid in `box`, its lines through the world origin, and the frame.
 void draw_centimetre_grid(cairo_t* cr, const Box& box, const WorldOnPage& world);
 
 // "1 cm = ... eenheden" beside a bar of 2 cm, from (x, y) mm.
 void draw_scale_line(cairo_t* cr, double x, double y, double units_per_cm);
-
-// A number as plain text: up to six significant digits, the exponent form for very large
-// or very small values.
-std::string plain_number(double value);
 
 }  // namespace kolmera

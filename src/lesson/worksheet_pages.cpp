@@ -1,8 +1,9 @@
 #include "lesson/worksheet_pages.h"
 
-#include <cstdio>
+#include <algorithm>
 
 #include "display/number_format.h"
+#include "lesson/plain_number.h"
 #include "lesson/worksheet_answers.h"
 #include "lesson/worksheet_drawing.h"
 #include "lesson/worksheet_parallelograms.h"
@@ -15,7 +16,9 @@ namespace {
 
 constexpr double left_mm = 15.0;
 constexpr double text_width_mm = page_width_mm - 2 * left_mm;
-constexpr double body = 3.0;  // mm, the size of running text
+constexpr double column_mm = 88.0;  // two columns with 4 mm between them
+constexpr double body = 3.0;        // mm, the size of running text
+constexpr double small = 2.85;      // mm, just above the smallest (8 pt)
 
 // A value in the panel's field "###.####" (or another), without its leading spaces.
 std::string in_field(float value, int integer_places = 3, int decimals = 4) {
@@ -23,38 +26,58 @@ std::string in_field(float value, int integer_places = 3, int decimals = 4) {
     return field.substr(field.find_first_not_of(' '));
 }
 
-// Where the field overflows or turns exponential, the plain value in scientific notation.
+// Where the field overflows or turns exponential, the plain value.
 std::string plain_beside(float value, int integer_places = 3, int decimals = 4) {
     if (format_field(value, integer_places, decimals).front() != '%') return "";
-    char text[32];
-    std::snprintf(text, sizeof text, "= %.5e", double{value});
-    return text;
+    return "= " + plain_number(value);
 }
 
 std::string in_field_and_plain(float value, int integer_places = 3, int decimals = 4) {
     const std::string plain = plain_beside(value, integer_places, decimals);
-    return in_field(value, integer_places, decimals) + (plain.empty() ? "" : " (" + plain.substr(2) + ")");
+    return in_field(value, integer_places, decimals) + (plain.empty() ? "" : " (" + plain + ")");
 }
 
-std::string masses(const Scenario& s) {
-    return "m1 = " + in_field(s.m1) + "     m2 = " + in_field(s.m2);
-}
+std::string vector_of(float x, float y) { return "(" + in_field_and_plain(x) + ", " + in_field_and_plain(y) + ")"; }
 
 void draw_title(cairo_t* cr, const std::string& title) {
     set_grey(cr, 0.0);
     show_text(cr, left_mm, 18.0, 5.5, title, Weight::bold);
 }
 
-// The lines that open the scenario at home, and the request to print at full size.
-void draw_footer(cairo_t* cr, const Worksheet& sheet, bool print_note) {
+// The QR code of the address: its modules in a square of 25 mm, the size a phone reads from
+// paper, its top right corner at (right, top); the page keeps four modules round it light.
+constexpr double code_side_mm = 25.0;
+
+void draw_address_code(cairo_t* cr, const std::vector<std::vector<bool>>& code, double right, double top) {
+    const double module = code_side_mm / static_cast<double>(code.size());
     set_grey(cr, 0.0);
-    double y = 277.0;
-    show_text_fitting(cr, left_mm, y, body, text_width_mm, "Thuis openen: " + sheet.address.command);
+    for (std::size_t row = 0; row < code.size(); ++row)
+        for (std::size_t column = 0; column < code[row].size(); ++column)
+            if (code[row][column])
+                cairo_rectangle(cr, pt(right - code_side_mm + column * module), pt(top + row * module), pt(module),
+                                pt(module));
+    cairo_fill(cr);
+}
+
+// The lines that open the scenario at home (a long one wraps), the address's code beside
+// them, and on the students' page the request to print at full size.
+void draw_footer(cairo_t* cr, const Worksheet& sheet, bool print_note) {
+    const double top = 262.0, step = 4.2;
+    const bool code = !sheet.address_code.empty();
+    const double width = code ? text_width_mm - code_side_mm - 6.0 : text_width_mm;
+    if (code) draw_address_code(cr, sheet.address_code, left_mm + text_width_mm, top);
+    set_grey(cr, 0.0);
+    double y = top + 4.0;
+    y += step * show_text_wrapping(cr, left_mm, y, body, width, step, "Thuis openen: " + sheet.address.command, " ,");
     if (!sheet.address.web_address.empty())
-        show_text_fitting(cr, left_mm, y += 4.5, body, text_width_mm, "In de browser: " + sheet.address.web_address);
+        y += step * show_text_wrapping(cr, left_mm, y, body, width, step, "In de browser: " + sheet.address.web_address,
+                                       "&,");
+    if (sheet.address_too_long_for_code)
+        y += step * show_text_wrapping(cr, left_mm, y, body, width, step,
+                                       "Dit adres is te lang voor een QR-code die een telefoon van papier leest.", " ");
     if (print_note)
-        show_text(cr, left_mm, y += 4.5, body,
-                  "Druk dit blad af op 100 % (niet passend maken): alleen dan is 1 cm op papier ook 1 cm.");
+        show_text_wrapping(cr, left_mm, y + 1.0, body, width, step,
+                           "Druk dit blad af op 100 % (niet passend maken): alleen dan is 1 cm op papier ook 1 cm.", " ");
 }
 
 TableRow empty_row(const char* label, bool total) {
@@ -63,17 +86,81 @@ TableRow empty_row(const char* label, bool total) {
     return row;
 }
 
-TableCell filled(float value) { return {in_field(value), plain_beside(value), false}; }
+// A velocity as the panel shows it; a momentum, which the panel does not show, plainly.
+TableCell in_panel_field(float value) { return {in_field(value), plain_beside(value), false}; }
+TableCell plainly(float value) { return {plain_number(value), "", false}; }
 
 std::array<TableRow, 3> filled_rows(const Motion (&m)[2], float px, float py) {
     std::array<TableRow, 3> rows;
     for (int i = 0; i < 2; ++i)
-        rows[static_cast<std::size_t>(i)] = {"deeltje " + std::to_string(i + 1),
-                                             {filled(m[i].vx), filled(m[i].vy), filled(m[i].px), filled(m[i].py)}};
+        rows[static_cast<std::size_t>(i)] = {
+            "deeltje " + std::to_string(i + 1),
+            {in_panel_field(m[i].vx), in_panel_field(m[i].vy), plainly(m[i].px), plainly(m[i].py)}};
     rows[2] = empty_row("totaal", true);
-    rows[2].cells[2] = filled(px);
-    rows[2].cells[3] = filled(py);
+    rows[2].cells[2] = plainly(px);
+    rows[2].cells[3] = plainly(py);
     return rows;
+}
+
+// A line to write on, from x to x + width at the baseline y.
+void writing_line(cairo_t* cr, double x, double y, double width) {
+    set_grey(cr, 0.55);
+    stroke_line(cr, x, y + 0.6, x + width, y + 0.6, 0.15);
+    set_grey(cr, 0.0);
+}
+
+void draw_name_line(cairo_t* cr, const Worksheet& sheet, double y) {
+    set_grey(cr, 0.0);
+    double x = left_mm;
+    x += show_text(cr, x, y, body, "Naam: ") + 0.5;
+    if (!sheet.student_name.empty())
+        show_text_fitting(cr, x + 1.0, y - 0.3, body, 88.0, sheet.student_name, Weight::bold);
+    writing_line(cr, x, y, 92.0);
+    x += 96.0;
+    x += show_text(cr, x, y, body, "Klas: ") + 0.5;
+    writing_line(cr, x, y, 22.0);
+    x += 26.0;
+    x += show_text(cr, x, y, body, "Datum: ") + 0.5;
+    writing_line(cr, x, y, left_mm + text_width_mm - x);
+}
+
+// What the students are given: particle 1 always, the time between exposures, and every
+// velocity the picture cannot show at its scale.
+std::vector<std::string> given_lines(const Scenario& s, int n, const StrobeLayout& layout) {
+    const std::string interval = n == 2 ? "1 fase" : "1/" + std::to_string(n - 1) + " fase";
+    std::vector<std::string> lines = {
+        "Gegeven: m1 = " + in_field(s.m1) + ", (vx1, vy1) = " + vector_of(s.vx1, s.vy1) + "     m2 = " + in_field(s.m2),
+        "Tijd tussen twee opnamen: " + interval + " = " + in_field(1.0f / static_cast<float>(n - 1), 1, 4) +
+            " (eenheid van tijd: één fase; afstand: de eenheid van de schaal)"};
+    const float velocity[2][2][2] = {{{s.vx1, s.vy1}, {s.ux1, s.uy1}}, {{s.vx2, s.vy2}, {s.ux2, s.uy2}}};
+    std::string unseen;
+    for (int p = 0; p < 2; ++p)
+        for (int phase = 0; phase < 2; ++phase) {
+            if (layout.phases[p][phase].measurable || (p == 0 && phase == 0)) continue;
+            const std::string i = std::to_string(p + 1);
+            unseen += (unseen.empty() ? "" : "     ") + std::string(phase == 0 ? "(vx" + i + ", vy" + i + ")" : "(ux" + i + ", uy" + i + ")") +
+                      " = " + vector_of(velocity[p][phase][0], velocity[p][phase][1]);
+        }
+    if (!unseen.empty()) lines.push_back("Niet te meten op deze schaal: " + unseen);
+    return lines;
+}
+
+void draw_questions(cairo_t* cr, double x, double y) {
+    set_grey(cr, 0.0);
+    show_text(cr, x, y, 3.4, "Vragen", Weight::bold);
+    const char* const questions[][2] = {
+        {"1. Totale impuls vóór en na (uit de tabellen):", "vóór (px, py) =                    na (px, py) ="},
+        {"2. Kinetische energie Ek = ½·m·v², opgeteld:", "vóór Ek =                             na Ek ="},
+        {"3. Welk deel van Ek ging verloren?", "(vóór − na) / vóór ="},
+        {"4. Restitutiecoëfficiënt:", "e = |u1 − u2| / |v1 − v2| ="},
+    };
+    for (const auto& [question, answer] : questions) {
+        y += 4.6;
+        show_text_fitting(cr, x, y, small, column_mm, question);
+        y += 5.0;
+        show_text_fitting(cr, x + 3.0, y, small, column_mm - 3.0, answer);
+        writing_line(cr, x + 3.0, y, column_mm - 3.0);
+    }
 }
 
 }  // namespace
@@ -82,36 +169,55 @@ void draw_students_page(cairo_t* cr, const Worksheet& sheet) {
     const Scenario& s = sheet.scenario;
     const int n = sheet.exposures;
     draw_title(cr, "Werkblad: botsing van twee deeltjes");
-    show_text(cr, left_mm, 25.0, body,
-              "Een stroboscoopopname: beide deeltjes op " + std::to_string(n) +
-                  " even ver uit elkaar liggende momenten van de nadering en van het");
-    show_text(cr, left_mm, 29.5, body,
-              "uit elkaar gaan, genummerd in de volgorde van de tijd (" + std::to_string(n) +
-                  " is het moment van de botsing). Het kruisje is het botsingspunt.");
-    const std::string interval = n == 2 ? "1 fase" : "1/" + std::to_string(n - 1) + " fase";
-    show_text_fitting(cr, left_mm, 35.0, body, text_width_mm,
-              "Gegeven: " + masses(s) + "     tijd tussen twee opnamen: " + interval + " = " +
-                  in_field(1.0f / static_cast<float>(n - 1), 1, 4) + " (eenheid van tijd: één fase)",
-              Weight::bold);
+    draw_name_line(cr, sheet, 26.0);
+    show_text_fitting(cr, left_mm, 32.5, body, text_width_mm,
+                      "Een stroboscoopopname: beide deeltjes op " + std::to_string(n) +
+                          " even ver uit elkaar liggende momenten van de nadering en van het uit elkaar gaan,");
+    show_text_fitting(cr, left_mm, 36.7, body, text_width_mm,
+                      "genummerd in de volgorde van de tijd (" + std::to_string(n) +
+                          " is het moment van de botsing). Het kruisje is het botsingspunt.");
+    show_text_fitting(cr, left_mm, 40.9, body, text_width_mm,
+                      "Assen: x naar rechts, y omhoog, de oorsprong in het kruisje. Naar links of naar beneden is een "
+                      "component negatief.");
 
-    const StrobePicture picture = draw_strobe_picture(cr, s, n, {left_mm, 39.0, text_width_mm, 110.0});
-    draw_strobe_legend(cr, left_mm, 155.0);
-    draw_scale_line(cr, 125.0, 154.0, picture.units_per_cm);
-    double y = 160.0;
-    for (const std::string& note : picture.notes) {
-        show_text_fitting(cr, left_mm, y, 2.6, text_width_mm, note);
-        y += 3.6;
+    const Box picture_box{left_mm, 57.0, text_width_mm, 90.0};
+    const StrobeLayout picture = lay_out_strobe_picture(cr, s, n, picture_box);
+    double y = 46.5;
+    set_grey(cr, 0.0);
+    for (const std::string& line : given_lines(s, n, picture)) {
+        show_text_fitting(cr, left_mm, y, body, text_width_mm, line, Weight::bold);
+        y += 4.2;
+    }
+    draw_strobe_picture(cr, picture);
+    draw_strobe_legend(cr, left_mm, 152.0);
+    draw_scale_line(cr, 125.0, 151.0, picture.units_per_cm);
+    y = 156.5;
+    for (const std::string& note : strobe_notes(picture))
+        y += 3.4 * show_text_wrapping(cr, left_mm, y, small, text_width_mm, 3.4, note, " ");
+
+    set_grey(cr, 0.0);
+    const char* const method[] = {
+        "Snelheid: meet hoe ver een deeltje gaat tussen twee opnamen, reken dat met de schaal om en deel door de tijd ertussen.",
+        "Doe dat voor x en y apart: vx = Δx / Δt en vy = Δy / Δt (met hun teken).",
+        "Impuls: px = m · vx en py = m · vy; de totale impuls is de som van die van beide deeltjes.",
+    };
+    y = std::max(y + 1.0, 164.5);
+    for (const char* line : method) {
+        show_text_fitting(cr, left_mm, y, small, text_width_mm, line);
+        y += 3.8;
     }
 
     const std::array<TableRow, 3> rows = {empty_row("deeltje 1", false), empty_row("deeltje 2", false),
                                           empty_row("totaal", true)};
-    draw_table(cr, {left_mm, 177.0, 88.0, 0}, "Vóór de botsing", rows, 8.0);
-    draw_table(cr, {left_mm + 92.0, 177.0, 88.0, 0}, "Na de botsing", rows, 8.0);
+    draw_table(cr, {left_mm, 181.0, column_mm, 0}, "Vóór de botsing", rows, 7.0);
+    draw_table(cr, {left_mm + column_mm + 4.0, 181.0, column_mm, 0}, "Na de botsing", rows, 7.0);
 
+    draw_questions(cr, left_mm, 216.0);
+    const double right = left_mm + column_mm + 4.0;
     set_grey(cr, 0.0);
-    show_text(cr, left_mm, 216.0, body,
-              "Teken hier de impulsparallellogrammen van vóór en na de botsing (kies zelf een schaal):");
-    stroke_rectangle(cr, left_mm, 218.5, text_width_mm, 52.0, 0.3);
+    show_text_fitting(cr, right, 216.0, small, column_mm, "Teken hier de impulsparallellogrammen (kies een schaal):");
+    const Box sketch{right, 218.0, column_mm, 40.0};
+    draw_light_grid(cr, sketch, 5.0);
     draw_footer(cr, sheet, true);
 }
 
@@ -119,9 +225,11 @@ void draw_answers_page(cairo_t* cr, const Worksheet& sheet) {
     const Scenario& s = sheet.scenario;
     const Answers a = answers_of(s);
     draw_title(cr, "Antwoorden");
-    show_text(cr, left_mm, 25.0, body,
-              "De getallen zoals het programma ze toont; waar een getal niet in zijn vak past, staat de waarde ernaast.");
-    show_text(cr, left_mm, 31.0, body, "Gegeven: " + masses(s) + "     kolmerascoeff. : " + in_field(s.e, 1, 4),
+    show_text_fitting(cr, left_mm, 25.0, body, text_width_mm,
+                      "Snelheden en massa's zoals het programma ze toont (waar een getal niet in zijn vak past, staat "
+                      "de waarde ernaast); de rest zoals je het schrijft.");
+    show_text(cr, left_mm, 31.0, body,
+              "Gegeven: m1 = " + in_field(s.m1) + "     m2 = " + in_field(s.m2) + "     kolmerascoeff. : " + in_field(s.e, 1, 4),
               Weight::bold);
 
     draw_table(cr, {left_mm, 39.0, text_width_mm, 0}, "Vóór de botsing", filled_rows(a.before, a.px_before, a.py_before),
@@ -135,18 +243,19 @@ void draw_answers_page(cairo_t* cr, const Worksheet& sheet) {
         show_text_fitting(cr, left_mm, y, body, text_width_mm, text);
         y += 5.0;
     };
-    line("Totale impuls vóór: (px, py) = (" + in_field_and_plain(a.px_before) + ", " + in_field_and_plain(a.py_before) + ")");
-    line("Totale impuls na:   (px, py) = (" + in_field_and_plain(a.px_after) + ", " + in_field_and_plain(a.py_after) + ")");
-    line("Kinetische energie vóór: ½·m1·v1² + ½·m2·v2² = " + in_field_and_plain(a.energy_before));
-    line("Kinetische energie na:   ½·m1·u1² + ½·m2·u2² = " + in_field_and_plain(a.energy_after));
-    line("Verloren deel van de kinetische energie: (vóór − na) / vóór = " + in_field_and_plain(a.energy_lost, 1, 4));
-    line(a.e ? "e = |u1 − u2| / |v1 − v2| = " + in_field_and_plain(*a.e, 1, 4) + "   (de verhouding van de relatieve snelheden)"
-             : "e: de deeltjes hebben geen relatieve snelheid, dus e volgt niet uit de snelheden.");
+    auto pair = [](float x, float y) { return "(" + plain_number(x) + ", " + plain_number(y) + ")"; };
+    line("1. Totale impuls vóór: (px, py) = " + pair(a.px_before, a.py_before) + "     na: (px, py) = " +
+         pair(a.px_after, a.py_after));
+    line("2. Kinetische energie vóór: ½·m1·v1² + ½·m2·v2² = " + plain_number(a.energy_before) +
+         "     na: ½·m1·u1² + ½·m2·u2² = " + plain_number(a.energy_after));
+    line("3. Verloren deel van de kinetische energie: (vóór − na) / vóór = " + plain_number(a.energy_lost));
+    line(a.e ? "4. e = |u1 − u2| / |v1 − v2| = " + plain_number(*a.e) + "   (de verhouding van de relatieve snelheden)"
+             : "4. e: de deeltjes hebben geen relatieve snelheid, dus e volgt niet uit de snelheden.");
 
-    show_text(cr, left_mm, 166.0, body,
+    show_text(cr, left_mm, 160.0, body,
               "Impulsparallellogrammen op schaal: cyaan vóór (omgekeerd uitgezet), bruin na; dik: de totale impuls p.");
-    const double units_per_cm = draw_momentum_parallelograms(cr, s, {left_mm, 169.0, text_width_mm, 94.0});
-    draw_scale_line(cr, left_mm, 268.5, units_per_cm);
+    const double units_per_cm = draw_momentum_parallelograms(cr, s, {left_mm, 163.0, text_width_mm, 90.0});
+    draw_scale_line(cr, left_mm, 257.5, units_per_cm);
     draw_footer(cr, sheet, false);
 }
 

@@ -8,158 +8,206 @@ namespace kolmera {
 
 namespace {
 
-struct Exposure {
-    int number;
+// A circle too small to see at the scale (a far faster partner sets it) is still a dot.
+constexpr double smallest_radius_mm = 0.4;
+constexpr double ring_mm = 0.3;
+constexpr double cross_arm_mm = 2.5;
+
+struct Point {
     float x, y;
 };
 
-struct Phase {
-    std::vector<Exposure> exposures;
-    float vx, vy;  // the velocity of the phase, for the spacing and the numbers' side
-    bool crowded = false;
+// A particle's exposures of both phases, index 0 to N - 1 each, from the model's positions.
+struct Track {
+    std::array<std::vector<Point>, 2> at;
+    std::array<Point, 2> velocity;
 };
 
-struct Particle {
-    float radius;
-    Phase approach, departure;
-};
-
-// Both phases of both particles, from the model's own positions.
-void expose(const Scenario& s, int n, Particle& p1, Particle& p2) {
-    p1.approach.vx = s.vx1, p1.approach.vy = s.vy1, p1.departure.vx = s.ux1, p1.departure.vy = s.uy1;
-    p2.approach.vx = s.vx2, p2.approach.vy = s.vy2, p2.departure.vx = s.ux2, p2.departure.vy = s.uy2;
+std::array<Track, 2> tracks_of(const Scenario& s, int n) {
+    std::array<Track, 2> tracks;
+    tracks[0].velocity = {Point{s.vx1, s.vy1}, Point{s.ux1, s.uy1}};
+    tracks[1].velocity = {Point{s.vx2, s.vy2}, Point{s.ux2, s.uy2}};
     for (int i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(n - 1);
-        const Centres before = approach_centres(s, t);
-        const Centres after = departure_centres(s, t);
-        p1.approach.exposures.push_back({i + 1, before.x1, before.y1});
-        p2.approach.exposures.push_back({i + 1, before.x2, before.y2});
-        p1.departure.exposures.push_back({n + i, after.x1, after.y1});
-        p2.departure.exposures.push_back({n + i, after.x2, after.y2});
+        const Centres before = approach_centres(s, t), after = departure_centres(s, t);
+        tracks[0].at[0].push_back({before.x1, before.y1});
+        tracks[1].at[0].push_back({before.x2, before.y2});
+        tracks[0].at[1].push_back({after.x1, after.y1});
+        tracks[1].at[1].push_back({after.x2, after.y2});
     }
+    return tracks;
 }
 
-// A circle too small to see at the scale (a far faster partner sets it) is still a dot.
-constexpr double smallest_radius_mm = 0.4;
-
-void circle_path(cairo_t* cr, const WorldOnPage& world, const Exposure& e, float radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, pt(world.x(e.x)), pt(world.y(e.y)), pt(std::max(radius * world.mm_per_unit, smallest_radius_mm)), 0,
-              2 * std::numbers::pi);
+// Every k-th exposure from the collision, k as small as the circles allow.
+StrobePhase thin(double step_mm, double diameter_mm, int n, bool approach) {
+    const double least = std::max(closest_exposures_mm, (1.0 - largest_circle_overlap) * diameter_mm);
+    const int every = step_mm <= 0 ? n : static_cast<int>(std::min<double>(n, std::ceil(least / step_mm - 1e-9)));
+    StrobePhase phase;
+    phase.thinned = every > 1;
+    phase.measurable = every <= n - 1;
+    if (approach)
+        for (int i = (n - 1) % every; i <= n - 1; i += every)
+            if (phase.measurable || i == n - 1) phase.numbers.push_back(i + 1);
+    if (!approach && phase.measurable)
+        for (int i = every; i <= n - 1; i += every) phase.numbers.push_back(n + i);
+    return phase;
 }
 
-// The exposures drawn: all of them, or the first and last of a crowded phase.
-std::vector<Exposure> shown(const Phase& phase) {
-    if (!phase.crowded) return phase.exposures;
-    return {phase.exposures.front(), phase.exposures.back()};
-}
-
-// Particle 1 white inside a black ring, particle 2 filled with its screen colour and ringed
-// in a darker one: told apart in black and white as well.
 void fill_colour(cairo_t* cr, int particle) {
-    if (particle == 1) set_grey(cr, 1.0);
+    if (particle == 0) set_grey(cr, 1.0);
     else set_palette_tint(cr, 13, 0.45);
 }
 
 void ring_colour(cairo_t* cr, int particle) {
-    if (particle == 1) set_grey(cr, 0.0);
+    if (particle == 0) set_grey(cr, 0.0);
     else set_palette_colour(cr, 5);
 }
 
-void draw_circles(cairo_t* cr, const WorldOnPage& world, const Particle& p, bool fill) {
-    for (const Phase* phase : {&p.approach, &p.departure})
-        for (const Exposure& e : shown(*phase)) {
-            circle_path(cr, world, e, p.radius);
-            if (fill) cairo_fill(cr);
-            else cairo_stroke(cr);
-        }
+void circle_path(cairo_t* cr, const PageCircle& c) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, pt(c.x), pt(c.y), pt(c.radius), 0, 2 * std::numbers::pi);
 }
 
-// Numbers beside the circles, on one side of the path for particle 1 and on the other side
-// for particle 2, so the two rows of numbers do not meet.
-void draw_numbers(cairo_t* cr, const WorldOnPage& world, const Particle& p, double side) {
-    set_grey(cr, 0.0);
-    const double size = 2.4;
-    for (const Phase* phase : {&p.approach, &p.departure}) {
-        const double speed = std::hypot(double{phase->vx}, double{phase->vy});
-        const double dx = speed > 0 ? phase->vx / speed : 1.0, dy = speed > 0 ? phase->vy / speed : 0.0;
-        const double away = p.radius * world.mm_per_unit + 2.2;
-        for (const Exposure& e : shown(*phase)) {
-            const std::string number = std::to_string(e.number);
-            const double x = world.x(e.x) - side * dy * away, y = world.y(e.y) - side * dx * away;
-            show_text(cr, x - text_width(cr, size, number) / 2, y + size * 0.36, size, number);
+// "1 t/m 7, 9, 11 en 13": a run of three or more numbers as its ends.
+std::string listed(const std::vector<int>& numbers) {
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < numbers.size();) {
+        std::size_t last = i;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) ++last;
+        if (last >= i + 2) {
+            items.push_back(std::to_string(numbers[i]) + " t/m " + std::to_string(numbers[last]));
+            i = last + 1;
+        } else {
+            items.push_back(std::to_string(numbers[i++]));
         }
     }
-}
-
-void draw_collision_point(cairo_t* cr, const WorldOnPage& world) {
-    set_grey(cr, 0.0);
-    const double x = world.x(0), y = world.y(0), arm = 2.5;
-    stroke_line(cr, x - arm, y - arm, x + arm, y + arm, 0.2);
-    stroke_line(cr, x - arm, y + arm, x + arm, y - arm, 0.2);
-}
-
-std::string crowded_note(int particle, bool approach, const Phase& phase) {
-    return "Deeltje " + std::to_string(particle) + (approach ? " vóór" : " na") +
-           " de botsing: de opnamen liggen minder dan 2 mm uit elkaar; alleen opname " +
-           std::to_string(phase.exposures.front().number) + " en " +
-           std::to_string(phase.exposures.back().number) + " zijn getekend.";
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) text += (i == 0 ? "" : i + 1 == items.size() ? " en " : ", ") + items[i];
+    return text;
 }
 
 }  // namespace
 
-StrobePicture draw_strobe_picture(cairo_t* cr, const Scenario& s, int exposures, const Box& box) {
-    Particle p1{s.r, {}, {}}, p2{radius_of_particle_2(s), {}, {}};
-    expose(s, exposures, p1, p2);
+StrobeLayout lay_out_strobe_picture(cairo_t* cr, const Scenario& s, int n, const Box& box) {
+    const std::array<Track, 2> tracks = tracks_of(s, n);
+    const std::array<float, 2> radius = {s.r, radius_of_particle_2(s)};
 
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    for (const Particle* p : {&p1, &p2})
-        for (const Phase* phase : {&p->approach, &p->departure})
-            for (const Exposure& e : phase->exposures) {
-                xmin = std::min(xmin, double{e.x} - p->radius), xmax = std::max(xmax, double{e.x} + p->radius);
-                ymin = std::min(ymin, double{e.y} - p->radius), ymax = std::max(ymax, double{e.y} + p->radius);
+    for (int p = 0; p < 2; ++p)
+        for (const auto& phase : tracks[p].at)
+            for (const Point& e : phase) {
+                xmin = std::min(xmin, double{e.x} - radius[p]), xmax = std::max(xmax, double{e.x} + radius[p]);
+                ymin = std::min(ymin, double{e.y} - radius[p]), ymax = std::max(ymax, double{e.y} + radius[p]);
             }
     // Room for the numbers round the edge and for moving the origin onto a grid crossing.
     const double margin = 9.0;
-    StrobePicture picture;
-    picture.units_per_cm =
+    StrobeLayout layout;
+    layout.box = box;
+    layout.units_per_cm =
         units_per_centimetre(xmax - xmin, ymax - ymin, box.width - 2 * margin, box.height - 2 * margin);
-    const WorldOnPage world = place_world(box, xmin, xmax, ymin, ymax, picture.units_per_cm);
+    layout.world = place_world(box, xmin, xmax, ymin, ymax, layout.units_per_cm);
+    const WorldOnPage& world = layout.world;
 
-    int particle = 1;
-    for (Particle* p : {&p1, &p2}) {
-        for (Phase* phase : {&p->approach, &p->departure}) {
-            const double spacing = std::hypot(double{phase->vx}, double{phase->vy}) / (exposures - 1);
-            phase->crowded = spacing * world.mm_per_unit < closest_exposures_mm;
-            if (phase->crowded) picture.notes.push_back(crowded_note(particle, phase == &p->approach, *phase));
+    std::vector<PageCircle> obstacles;
+    std::vector<PageSegment> lines;
+    const double ox = world.x(0), oy = world.y(0);
+    lines.push_back({ox - cross_arm_mm, oy - cross_arm_mm, ox + cross_arm_mm, oy + cross_arm_mm});
+    lines.push_back({ox - cross_arm_mm, oy + cross_arm_mm, ox + cross_arm_mm, oy - cross_arm_mm});
+    for (int p = 0; p < 2; ++p) {
+        layout.radius_mm[p] = std::max(radius[p] * world.mm_per_unit, smallest_radius_mm);
+        for (int phase = 0; phase < 2; ++phase) {
+            const Point v = tracks[p].velocity[phase];
+            const double step_mm = std::hypot(double{v.x}, double{v.y}) / (n - 1) * world.mm_per_unit;
+            layout.phases[p][phase] = thin(step_mm, 2 * layout.radius_mm[p], n, phase == 0);
+            const auto& at = tracks[p].at[phase];
+            lines.push_back({world.x(at.front().x), world.y(at.front().y), world.x(at.back().x), world.y(at.back().y)});
+            for (int number : layout.phases[p][phase].numbers) {
+                const Point e = at[static_cast<std::size_t>(phase == 0 ? number - 1 : number - n)];
+                layout.circles[p].push_back({world.x(e.x), world.y(e.y), layout.radius_mm[p]});
+                obstacles.push_back({world.x(e.x), world.y(e.y), layout.radius_mm[p] + ring_mm / 2});
+            }
         }
-        ++particle;
     }
 
-    draw_centimetre_grid(cr, box, world);
+    // Particle 1's numbers on one side of its path, particle 2's on the other; the collision
+    // exposure's first, where the circles and the cross leave least room.
+    const FontReach reach = font_reach(cr, strobe_number_size_mm);
+    std::vector<LabelToPlace> labels;
+    std::vector<std::string> texts;
+    for (bool collision : {true, false})
+        for (int p = 0; p < 2; ++p)
+            for (int phase = 0; phase < 2; ++phase) {
+                const Point v = tracks[p].velocity[phase];
+                const double speed = std::hypot(double{v.x}, double{v.y});
+                const double dx = speed > 0 ? v.x / speed : 1.0, dy = speed > 0 ? v.y / speed : 0.0;
+                const double side = p == 0 ? 1.0 : -1.0;
+                const auto& numbers = layout.phases[p][phase].numbers;
+                for (std::size_t i = 0; i < numbers.size(); ++i) {
+                    if ((numbers[i] == n) != collision) continue;
+                    const PageCircle& c = layout.circles[p][(phase == 1 ? layout.phases[p][0].numbers.size() : 0) + i];
+                    const std::string text = std::to_string(numbers[i]);
+                    texts.push_back(text);
+                    labels.push_back({{c.x, c.y, c.radius + ring_mm / 2}, text_width(cr, strobe_number_size_mm, text),
+                                      reach.ascent + reach.descent, -side * dy, -side * dx});
+                }
+            }
+    const std::vector<LabelBox> boxes = place_labels(labels, obstacles, lines, box);
+    for (std::size_t i = 0; i < boxes.size(); ++i) layout.numbers.push_back({texts[i], boxes[i], boxes[i].top + reach.ascent});
+    return layout;
+}
+
+void draw_strobe_picture(cairo_t* cr, const StrobeLayout& layout) {
+    const Box& box = layout.box;
+    draw_centimetre_grid(cr, box, layout.world);
     cairo_save(cr);
     cairo_rectangle(cr, pt(box.x), pt(box.y), pt(box.width), pt(box.height));
     cairo_clip(cr);
-    fill_colour(cr, 1);
-    draw_circles(cr, world, p1, true);
-    fill_colour(cr, 2);
-    draw_circles(cr, world, p2, true);
-    cairo_set_line_width(cr, pt(0.3));
-    ring_colour(cr, 1);
-    draw_circles(cr, world, p1, false);
-    ring_colour(cr, 2);
-    draw_circles(cr, world, p2, false);
-    draw_collision_point(cr, world);
-    draw_numbers(cr, world, p1, 1.0);
-    draw_numbers(cr, world, p2, -1.0);
+    for (int p = 0; p < 2; ++p) {
+        fill_colour(cr, p);
+        for (const PageCircle& c : layout.circles[p]) circle_path(cr, c);
+        cairo_fill(cr);
+    }
+    cairo_set_line_width(cr, pt(ring_mm));
+    for (int p = 0; p < 2; ++p) {
+        ring_colour(cr, p);
+        for (const PageCircle& c : layout.circles[p]) {
+            circle_path(cr, c);
+            cairo_stroke(cr);
+        }
+    }
+    set_grey(cr, 0.0);
+    const double x = layout.world.x(0), y = layout.world.y(0);
+    stroke_line(cr, x - cross_arm_mm, y - cross_arm_mm, x + cross_arm_mm, y + cross_arm_mm, 0.2);
+    stroke_line(cr, x - cross_arm_mm, y + cross_arm_mm, x + cross_arm_mm, y - cross_arm_mm, 0.2);
+    for (const StrobeNumber& number : layout.numbers)
+        show_text(cr, number.box.left, number.baseline, strobe_number_size_mm, number.text);
     cairo_restore(cr);
-    return picture;
+}
+
+std::vector<std::string> strobe_notes(const StrobeLayout& layout) {
+    std::vector<std::string> notes;
+    for (int p = 0; p < 2; ++p) {
+        const auto& phases = layout.phases[p];
+        if (!phases[0].thinned && !phases[1].thinned) continue;
+        std::vector<int> drawn = phases[0].numbers;
+        drawn.insert(drawn.end(), phases[1].numbers.begin(), phases[1].numbers.end());
+        std::string note = "Deeltje " + std::to_string(p + 1) + ": alleen opname " + listed(drawn) +
+                           (drawn.size() == 1 ? " is" : " zijn") + " getekend";
+        const bool before = !phases[0].measurable, after = !phases[1].measurable;
+        if (before || after)
+            note += std::string("; ") + (before && after ? "vóór en na de botsing " : before ? "vóór de botsing " : "na de botsing ") +
+                    "liggen de opnamen op elkaar (snelheid: zie Gegeven).";
+        else
+            note += " (de andere vallen over de getekende cirkels).";
+        notes.push_back(note);
+    }
+    return notes;
 }
 
 void draw_strobe_legend(cairo_t* cr, double x, double y) {
     const double radius = 1.6;
-    cairo_set_line_width(cr, pt(0.3));
-    for (int particle = 1; particle <= 2; ++particle) {
+    cairo_set_line_width(cr, pt(ring_mm));
+    for (int particle = 0; particle < 2; ++particle) {
         cairo_new_path(cr);
         cairo_arc(cr, pt(x + radius), pt(y - 1.0), pt(radius), 0, 2 * std::numbers::pi);
         fill_colour(cr, particle);
@@ -168,7 +216,7 @@ void draw_strobe_legend(cairo_t* cr, double x, double y) {
         cairo_stroke(cr);
         set_grey(cr, 0.0);
         x += 2 * radius + 1.5;
-        x += show_text(cr, x, y, 3.0, particle == 1 ? "deeltje 1 (wit)" : "deeltje 2 (magenta, gevuld)") + 5.0;
+        x += show_text(cr, x, y, 3.0, particle == 0 ? "deeltje 1 (wit)" : "deeltje 2 (magenta, gevuld)") + 5.0;
     }
 }
 

@@ -1,29 +1,63 @@
 // The worksheet's strobe picture: both particles at N equally spaced moments of the approach
 // (t = 0, 1/(N-1), ..., 1) and of the departure, numbered 1 to 2N - 1 in time order (the
 // approach's last and the departure's first exposure are one moment, at the collision
-// point), as circles of the screen's radii (at least 0.4 mm, so each shows), in world units
-// at one round scale that fits them all. Where a particle's exposures of a phase lie closer than 2 mm, only the first
-// and the last of that phase are drawn, and a note says so.
+// point, drawn and numbered once), as circles of the screen's radii (at least 0.4 mm, so
+// each shows), in world units at one round scale that fits them all.
+//
+// A phase shows every k-th exposure, counted from the collision, with k the least that
+// keeps two drawn circles of the particle at least 2 mm apart and overlapping by no more
+// than a tenth of their diameter; a note names the exposures drawn. Where even the phase's
+// two ends would overlap so, only the collision exposure is drawn: the phase cannot be
+// measured on the page, and the page gives that velocity instead.
+//
+// Each number stands beside its circle clear of every circle, of the collision cross, of
+// the particles' paths and of the other numbers (see worksheet_labels.h).
 #pragma once
 
 #include <cairo.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "lesson/worksheet_drawing.h"
+#include "lesson/worksheet_labels.h"
 #include "model/scenario.h"
 
 namespace kolmera {
 
 inline constexpr double closest_exposures_mm = 2.0;
+inline constexpr double largest_circle_overlap = 0.1;  // of a drawn circle's diameter
 
-struct StrobePicture {
-    double units_per_cm = 1;
-    std::vector<std::string> notes;  // Dutch, one line each
+struct StrobePhase {
+    std::vector<int> numbers;  // the exposures drawn, in time order (the collision's with the approach)
+    bool thinned = false;      // some exposures of the phase are left out
+    bool measurable = true;    // two of the phase's exposures stand apart on the page
 };
 
-StrobePicture draw_strobe_picture(cairo_t* cr, const Scenario& s, int exposures, const Box& box);
+struct StrobeNumber {
+    std::string text;
+    LabelBox box;
+    double baseline;  // mm
+};
+
+struct StrobeLayout {
+    Box box;
+    double units_per_cm = 1;
+    WorldOnPage world;
+    std::array<double, 2> radius_mm{};             // as drawn, per particle
+    std::array<std::array<StrobePhase, 2>, 2> phases;  // [particle][approach, departure]
+    std::array<std::vector<PageCircle>, 2> circles;    // per particle, centres in mm
+    std::vector<StrobeNumber> numbers;
+};
+
+inline constexpr double strobe_number_size_mm = 2.4;
+
+StrobeLayout lay_out_strobe_picture(cairo_t* cr, const Scenario& s, int exposures, const Box& box);
+void draw_strobe_picture(cairo_t* cr, const StrobeLayout& layout);
+
+// Dutch, one line for each particle whose exposures are not all drawn.
+std::vector<std::string> strobe_notes(const StrobeLayout& layout);
 
 // What tells the particles apart, in a line from (x, y) mm.
 void draw_strobe_legend(cairo_t* cr, double x, double y);

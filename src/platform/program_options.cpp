@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/printable_text.h"
+#include "platform/standard_output.h"
 
 namespace kolmera {
 
@@ -82,11 +83,11 @@ std::optional<int> answer_options(const ProgramOptions& options, std::string_vie
     const std::string name(program);
     if (options.help) {
         std::fputs(program_usage(program, second_build).c_str(), stdout);
-        return 0;
+        return end_standard_output(program);
     }
     if (options.version) {
         std::printf("%s %s\n", name.c_str(), kolmera_version);
-        return 0;
+        return end_standard_output(program);
     }
     if (options.error.empty()) return std::nullopt;
     std::fprintf(stderr, "%s: %s\n%s", name.c_str(), options.error.c_str(),

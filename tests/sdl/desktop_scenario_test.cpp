@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -112,12 +113,27 @@ TEST(DesktopScenario, HelpVersionAndBadOptionsAnswerWithoutAWindow) {
     }
 }
 
+TEST(DesktopScenario, HelpAndVersionIntoAFullDeviceFailWithALine) {
+    // The answer that could not be printed is not a success.
+    for (const std::string option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        const CommandResult r = run_command({"sh", "-c", "\"$0\" " + option + " 2>&1 >/dev/full", KOLMERA_DESKTOP});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.output, "kolmera: cannot write standard output: No space left on device\n");
+    }
+}
+
 TEST(DesktopScenario, WithNoDisplayItSaysToRunInATerminal) {
-    const CommandResult r = desktop_command("");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.output.find("kolmera: no display to show the picture on; in a terminal, run kolmera-term\n"),
-              std::string::npos)
-        << r.output;
+    // Its own line and nothing else, whether or not a Wayland display could be looked for.
+    const std::string runtime = ::testing::TempDir() + "kolmera_runtime_" + std::to_string(getpid());
+    std::filesystem::create_directory(runtime);
+    for (const std::string& assignments : {std::string("-u XDG_RUNTIME_DIR"), "XDG_RUNTIME_DIR=" + runtime}) {
+        SCOPED_TRACE(assignments);
+        const CommandResult r = desktop_command("", assignments);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.output, "kolmera: no display to show the picture on; in a terminal, run kolmera-term\n");
+    }
+    std::filesystem::remove(runtime);
     // Asked for by name, the driver that shows nothing is used: Esc on the intro ends it.
     const CommandResult asked = desktop_command("--clock 5 --keys esc", "SDL_VIDEODRIVER=offscreen");
     EXPECT_EQ(asked.status, 0);

@@ -76,7 +76,8 @@ deb)
     done
     ;;
 released)
-    # The released program reads no environment of its own: its clock comes from --clock.
+    # The released program reads no environment of its own: its clock comes from --clock
+    # (the display's variables are SDL's, read through SDL).
     nm -D --undefined-only "$build/bin/kolmera" | grep -qw getenv && fail "kolmera reads the environment"
     ;;
 *)

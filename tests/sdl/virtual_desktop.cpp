@@ -68,6 +68,8 @@ VirtualDesktop::VirtualDesktop(int width, int height, WindowManager manager) : w
              eventually([] { return manages_a_window(1.0); }, 60.0);
 }
 
+void VirtualDesktop::end_server() { server_.end(); }
+
 VirtualDesktop::~VirtualDesktop() {
     window_manager_.end();
     server_.end();

@@ -19,6 +19,8 @@ public:
     const std::string& display() const { return display_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Ends the X server under whatever still runs on it, as a crash or a logout would.
+    void end_server();
 
 private:
     int width_, height_;

@@ -133,6 +133,7 @@ const Ending endings[] = {
     {"Sigterm", SIGTERM, 128 + SIGTERM, true},
     {"Sighup", SIGHUP, 128 + SIGHUP, false},
     {"Sigsegv", SIGSEGV, 128 + SIGSEGV, false},
+    {"Sigusr1", SIGUSR1, 128 + SIGUSR1, false},  // no program's own signal, still an end
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
@@ -217,6 +218,61 @@ TEST(TermInTmux, CtrlZHandsTheTerminalBackUntilTheShellLetsItGoOn) {
     expect_rows(tmux, panel_of(snapshot_rows("x", "restart")), true, "going on: the picture drawn anew");
     tmux.send_keys({"3"});
     expect_rows(tmux, panel_of(snapshot_rows("x,3", "restart")), true, "and the keys still reach it");
+}
+
+// The process's state letter in /proc: 'T' while stopped.
+char process_state(int pid) {
+    const std::string stat = file_text("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t after_name = stat.rfind(") ");
+    return after_name == std::string::npos ? '?' : stat[after_name + 2];
+}
+
+TEST(TermInTmux, TakesTheTerminalBackWhenItGoesOnAfterAStopFromOutside) {
+    // Not the pane's own process, which tmux continues as soon as it stops.
+    TmuxSession tmux(80, 30, "sh -c 'echo $$ > pid; exec \"$0\" --clock " + start_clock + "' " + quoted(KOLMERA_TERM) +
+                                 "\nexec sleep 3600\n");
+    expect_rows(tmux, snapshot_rows("", "intro"), false, "the intro page first");
+    tmux.send_keys({"x"});
+    expect_rows(tmux, panel_of(snapshot_rows("x", "restart")), true, "the replay running");
+    const int pid = std::stoi(file_text(tmux.folder() / "pid"));
+    const std::string tty = quoted(tmux.pane_format("#{pane_tty}"));
+
+    // SIGSTOP, which no handler sees; then, as a shell's job control does, the terminal put
+    // back in line mode and a word of the shell's over the panel.
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    ASSERT_TRUE(TmuxSession::eventually([&] { return process_state(pid) == 'T'; }));
+    output_of("stty sane < " + tty + "; printf '\\033[H[1]+  Stopped   kolmera-term\\n' > " + tty);
+    ASSERT_NE(output_of("stty -a < " + tty).find(" icanon"), std::string::npos) << "line mode, for the test";
+
+    ASSERT_EQ(kill(pid, SIGCONT), 0);
+    std::string settings;
+    EXPECT_TRUE(TmuxSession::eventually([&] {
+        settings = output_of("stty -a < " + tty);
+        return settings.find("-icanon") != std::string::npos && settings.find("-echo ") != std::string::npos;
+    })) << "not in raw mode again:\n" << settings;
+    EXPECT_EQ(tmux.pane_format("#{alternate_on}#{cursor_flag}"), "10") << "on the alternate screen, no cursor";
+    expect_rows(tmux, panel_of(snapshot_rows("x", "restart")), true, "the panel drawn anew");
+    tmux.send_keys({"3"});
+    expect_rows(tmux, panel_of(snapshot_rows("x,3", "restart")), true, "a key acted on at once");
+}
+
+TEST(TermInTmux, AWayBackOfAHundredKibibytesArrivesWholeAfterSigterm) {
+    std::string keys = "enter";
+    while (keys.size() < 100 * 1024) keys += ",right,left";  // each changes the speed
+    keys += ",3";  // and the panel shows the last key typed
+    TmuxSession tmux(80, 30,
+                     "sh -c 'echo $$ > pid; exec \"$0\" --clock " + start_clock + " --keys \"$1\" 2>way-back.txt' " +
+                         quoted(KOLMERA_TERM) + " " + kolmera::quoted(keys) + "\n"
+                     "echo \"status $?\" > status.txt\n"
+                     "exec sleep 3600\n");
+    expect_rows(tmux, panel_of(snapshot_rows(keys, "restart")), true, "every key typed");
+    ASSERT_EQ(kill(std::stoi(file_text(tmux.folder() / "pid")), SIGTERM), 0);
+    ASSERT_TRUE(TmuxSession::eventually([&] { return std::filesystem::exists(tmux.folder() / "status.txt"); }));
+    EXPECT_TRUE(TmuxSession::eventually([&] { return file_text(tmux.folder() / "status.txt") == "status 143\n"; }));
+    const std::string line = file_text(tmux.folder() / "way-back.txt");
+    const std::string expected = "kolmera-term --clock 300.00 --keys '" + keys + "'\n";
+    EXPECT_EQ(line.size(), expected.size());
+    EXPECT_TRUE(line == expected) << "the line differs from the keys typed";
 }
 
 TEST(TermInTmux, ATooSmallTerminalAsksForMoreRoomAndGoesOnWhenResized) {

@@ -20,6 +20,7 @@
 #include "platform/local_time.h"
 #include "platform/printable_text.h"
 #include "platform/program_options.h"
+#include "platform/standard_output.h"
 
 using namespace kolmera;
 
@@ -82,25 +83,17 @@ bool write_output(const std::string& path, Write write) {
     return false;
 }
 
-// The exit status once all is printed: 1, after a line saying why, when standard output
-// could not take it. A reader that has gone (a closed pipe) ends the program quietly.
-int end_standard_output() {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-    if (errno != EPIPE) std::fprintf(stderr, "kolmera-snapshot: cannot write standard output: %s\n", std::strerror(errno));
-    return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed = parse_snapshot_options(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
         std::fputs(snapshot_usage, stdout);
-        return end_standard_output();
+        return end_standard_output("kolmera-snapshot");
     }
     if (parsed.version) {
         std::printf("kolmera-snapshot %s\n", kolmera_version);
-        return end_standard_output();
+        return end_standard_output("kolmera-snapshot");
     }
     if (!parsed.options) {
         std::fprintf(stderr, "kolmera-snapshot: %s\n%s", parsed.error.c_str(), snapshot_usage);
@@ -128,9 +121,12 @@ int main(int argc, char** argv) {
         !write_output(options.png_file, [&](std::FILE* file, std::string& error) { return write_png(screen, file, error); }))
         return 1;
     if (!options.sheet_file.empty()) {
-        const Worksheet sheet{machine.scenario, options.exposures, options.answers,
-                              worksheet_address(options.second_build, options.web_address, start_clock,
-                                                run.program().way_back())};
+        Worksheet sheet;
+        sheet.scenario = machine.scenario;
+        sheet.exposures = options.exposures;
+        sheet.answers = options.answers;
+        sheet.address = worksheet_address(options.second_build, options.web_address, start_clock,
+                                          run.program().way_back());
         const WorksheetFormat format = worksheet_format(options.sheet_file);
         if (!write_output(options.sheet_file, [&](std::FILE* file, std::string& error) {
                 return write_worksheet(sheet, format, file, error);
@@ -144,5 +140,5 @@ int main(int argc, char** argv) {
                           [&](std::FILE* file, std::string& error) { return write_pass_gif(run, file, error); }))
             return 1;
     }
-    return end_standard_output();
+    return end_standard_output("kolmera-snapshot");
 }

@@ -18,7 +18,8 @@ const char* const snapshot_usage =
     "                   esc enter tab backspace home end pgup pgdn ins del f1..f12 comma,\n"
     "                   or one printable character; NAME*N types it N times;\n"
     "                   when the list ends while the intro screen waits, Enter ends it\n"
-    "  --at WHERE       where to stop, after the last key (default: collision)\n"
+    "  --at WHERE       where to stop, after the last key (default: collision);\n"
+    "                   N frames after the restart, 0 being the restart itself\n"
     "  --png FILE       write the screen as a 640x480 palette PNG\n"
     "  --text           print the screen's 30 rows of text\n"
     "  --state          print the scenario and replay variables\n"
@@ -76,6 +77,8 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
             else if (where == "restart") o.stop = SnapshotOptions::Stop::restart;
             else if (where == "collision") o.stop = SnapshotOptions::Stop::collision;
             else if (where == "departure") o.stop = SnapshotOptions::Stop::departure;
+            else if (!where.empty() && where.find_first_not_of('0') == std::string::npos)
+                o.stop = SnapshotOptions::Stop::restart;  // frame 0: the picture before the first frame
             else if (const auto n = count_from_text(where)) {
                 o.stop = SnapshotOptions::Stop::frames;
                 o.frames = *n;

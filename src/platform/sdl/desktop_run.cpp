@@ -5,14 +5,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "control/live_run.h"
+#include "platform/farewell_line.h"
 #include "platform/sdl/desktop_window.h"
 #include "platform/sdl/event_pump.h"
 
 namespace kolmera {
 namespace {
+
+// The way back, as the desktop program prints it.
+std::string way_back_line(const LiveRun& run) { return run.way_back_line("kolmera") + "\n"; }
 
 class DesktopBuild final : public PacedBuild {
 public:
@@ -22,6 +27,8 @@ public:
         window_.show(screen.framebuffer(), changes);
         return true;
     }
+    // Kept ready for the end that comes when the display goes away (platform/sdl/display_loss.h).
+    void way_back_changed(const LiveRun& run) override { prepare_farewell(way_back_line(run)); }
     double refresh_period() override { return window_.refresh_period(); }
     bool wait(double seconds) override {
         // Whole milliseconds, rounded up: a wait of none would spin until the refresh.
@@ -43,10 +50,11 @@ int run_desktop(float first_reading, std::vector<Key> start_keys) {
         return 1;
     }
     LiveRun run(first_reading, RandomSequence::first_build, std::move(start_keys));
+    prepare_farewell(way_back_line(run));
     DesktopBuild build(window);
     const int status = run.run(build).value_or(0);
     window.close();
-    std::fprintf(stderr, "%s\n", run.way_back_line("kolmera").c_str());
+    std::fputs(way_back_line(run).c_str(), stderr);
     return status;
 }
 

@@ -10,7 +10,8 @@
 namespace kolmera {
 
 // The exit status: 0 after Esc, a closed window, SIGINT or SIGTERM; 1 when no display
-// could be opened. The clock starts at `first_reading`; `start_keys` are typed after start.
+// could be opened, when the display went away or the window was destroyed by another
+// program (then after the way back, in one line). The clock starts at `first_reading`; `start_keys` are typed after start.
 int run_desktop(float first_reading, std::vector<Key> start_keys);
 
 }  // namespace kolmera

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/sdl/display_check.h"
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/unmanaged_window.h"
 #include "platform/sdl/window_mapping.h"
 
@@ -27,6 +28,7 @@ bool DesktopWindow::open(std::string& error) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // The window surface as plain memory sent to the X server, not a texture on the GPU.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    watch_the_display();
     if (!open_display(error)) return false;
     // The window that F11 opens: twice the picture's size where that fits with room for
     // the window's frame, else the picture's own size.
@@ -52,6 +54,7 @@ bool DesktopWindow::open(std::string& error) {
         close();
         return false;
     }
+    watch_window(window_);
     // Events the program does not read are not queued, so that they do not wake it.
     for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_KEYUP,
                         SDL_TEXTEDITING})

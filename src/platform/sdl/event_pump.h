@@ -1,6 +1,6 @@
 // The desktop's events of one display refresh: keys into the program's key queue, F11 to
 // the window, window changes to a redraw. Closing the window, SIGINT and SIGTERM arrive as
-// a request to quit.
+// a request to quit; the window destroyed by another program ends the program too.
 #pragma once
 
 #include "platform/key_queue.h"

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "control/live_run.h"
+#include "platform/farewell_line.h"
 #include "platform/local_time.h"
 #include "platform/program_options.h"
 #include "platform/term/key_decoder.h"
@@ -87,7 +88,7 @@ public:
         return send(picture_->update(screen));
     }
     void way_back_changed(const LiveRun& run) override {
-        TerminalSession::prepare_farewell(way_back_line(run));
+        prepare_farewell(way_back_line(run));
     }
     double refresh_period() override { return seconds_per_refresh; }
     bool wait(double seconds) override {
@@ -123,7 +124,7 @@ int run_in_terminal(const std::vector<std::string>& args, ProcessorCheck process
             std::fputs("kolmera-term: needs a terminal to run in\n", stderr);
             return 1;
         }
-        TerminalSession::prepare_farewell(way_back_line(run));
+        prepare_farewell(way_back_line(run));
         TerminalBuild build(session, *capabilities);
         status = run.run(build).value_or(1);  // the terminal gone
     }  // the terminal handed back

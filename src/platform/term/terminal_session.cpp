@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/farewell_line.h"
+
 namespace kolmera {
 
 namespace {
@@ -26,30 +28,12 @@ struct Handover {
 Handover handover;
 static_assert(std::atomic<bool>::is_always_lock_free, "the handlers need flags without locks");
 
-// Two buffers, so that the handler always finds a whole line: the one not in use is filled,
-// then made the current one.
-struct Farewell {
-    char lines[2][TerminalSession::longest_farewell];
-    std::size_t lengths[2] = {0, 0};
-    std::atomic<int> current{-1};  // none prepared yet
-};
-Farewell farewell;
-static_assert(std::atomic<int>::is_always_lock_free, "the handlers need flags without locks");
+// Every signal whose default action ends the process, but SIGKILL, which nothing catches.
+constexpr int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGSEGV, SIGBUS,  SIGFPE,
+                                  SIGILL,  SIGABRT, SIGTRAP, SIGSYS,    SIGPIPE, SIGALRM, SIGUSR1,
+                                  SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF};
 
-constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT,
-                                  SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-
-void write_all(int fd, const char* bytes, std::size_t left) {
-    while (left > 0) {
-        const ssize_t n = write(fd, bytes, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // the terminal is gone: nothing more to do for it
-        bytes += n;
-        left -= static_cast<std::size_t>(n);
-    }
-}
-
-void write_all(int fd, const char* text) { write_all(fd, text, std::strlen(text)); }
+void write_all(int fd, const char* text) { write_whole(fd, text, std::strlen(text)); }
 
 // Both only call functions that are safe in a signal handler.
 void hand_back() {
@@ -71,9 +55,7 @@ void set_handler(int signal_number, void (*handler)(int)) {
 
 void on_ending_signal(int signal_number) {
     if (handover.active.exchange(false)) hand_back();
-    const int line = farewell.current.load();
-    if ((signal_number == SIGINT || signal_number == SIGTERM) && line >= 0)
-        write_all(STDERR_FILENO, farewell.lines[line], farewell.lengths[line]);
+    if (signal_number == SIGINT || signal_number == SIGTERM) write_farewell(STDERR_FILENO);
     // Blocked while this handler runs: it ends the process, in the default way, on return.
     set_handler(signal_number, SIG_DFL);
     raise(signal_number);
@@ -87,9 +69,18 @@ void on_stop(int) {
     sigemptyset(&stop);
     sigaddset(&stop, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-    raise(SIGTSTP);  // stopped here until the shell lets it go on
+    raise(SIGTSTP);  // stopped here until the shell lets it go on; on_continue takes over
     set_handler(SIGTSTP, on_stop);
-    if (handover.active.load()) {
+    errno = saved_errno;
+}
+
+// However the process was stopped (Ctrl-Z, or SIGSTOP from outside, which no handler sees),
+// whoever had the terminal meanwhile may have left it in line mode and written over the
+// picture. Taken again only in the foreground: in the background a change of the settings
+// would stop the process again, and the shell's `fg` continues it once more.
+void on_continue(int) {
+    const int saved_errno = errno;
+    if (handover.active.load() && tcgetpgrp(handover.input) == getpgrp()) {
         take_over();
         handover.redraw = true;
     }
@@ -130,6 +121,7 @@ TerminalSession::TerminalSession(int input, int output, bool alternate_screen) {
     for (int s : ending_signals)
         if (!ignored(s)) set_handler(s, on_ending_signal);
     if (!ignored(SIGTSTP)) set_handler(SIGTSTP, on_stop);
+    set_handler(SIGCONT, on_continue);
     set_handler(SIGWINCH, on_resize);
     take_over();
     started_ = true;
@@ -141,15 +133,8 @@ TerminalSession::~TerminalSession() {
     for (int s : ending_signals)
         if (!ignored(s)) set_handler(s, SIG_DFL);
     if (!ignored(SIGTSTP)) set_handler(SIGTSTP, SIG_DFL);
+    set_handler(SIGCONT, SIG_DFL);
     set_handler(SIGWINCH, SIG_DFL);
-}
-
-void TerminalSession::prepare_farewell(std::string_view line) {
-    const int next = farewell.current.load() == 0 ? 1 : 0;
-    const std::size_t length = line.size() <= longest_farewell ? line.size() : 0;
-    std::memcpy(farewell.lines[next], line.data(), length);
-    farewell.lengths[next] = length;
-    farewell.current.store(next);
 }
 
 TerminalSize TerminalSession::size() const {

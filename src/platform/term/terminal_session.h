@@ -5,18 +5,19 @@
 // is drawn over, and cleared with the cursor at its top left when handed back.
 //
 // The hand-back also happens when a signal ends the process: SIGINT, SIGTERM, SIGHUP,
-// SIGQUIT and the crash signals SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT. Their handler
-// writes the prepared bytes and sets the saved settings, both safe in a signal handler, then
-// lets the signal end the process as it would have. Ctrl-Z hands the terminal back while the
-// process is stopped and takes it again when it goes on. A signal found ignored at start
-// stays ignored. There is one session in a process at a time.
+// SIGQUIT, the crash signals SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, and every other
+// signal that ends a process by default (SIGUSR1, SIGALRM, SIGPIPE...); SIGKILL alone cannot
+// be caught. Their handler writes the prepared bytes and sets the saved settings, both safe
+// in a signal handler, then lets the signal end the process as it would have. Ctrl-Z hands
+// the terminal back while the process is stopped. However it was stopped (Ctrl-Z or
+// SIGSTOP), the terminal is taken again whenever the process goes on in the foreground
+// (SIGCONT), whatever settings and screen the shell left meanwhile, and all of it is drawn
+// anew. A signal found ignored at start stays ignored. There is one session in a process at
+// a time.
 //
 // After the hand-back of SIGINT and SIGTERM, the handler writes on stderr the farewell line
-// last prepared (the way back to the scenario), copied beforehand into a fixed buffer.
+// last prepared (platform/farewell_line.h), whole, however long.
 #pragma once
-
-#include <cstddef>
-#include <string_view>
 
 namespace kolmera {
 
@@ -42,14 +43,9 @@ public:
 
     bool started() const { return started_; }
     TerminalSize size() const;
-    // True once after the terminal was resized, or handed back and taken again: what it
-    // shows has to be drawn anew.
+    // True once after the terminal was resized, or taken again after a stop: what it shows
+    // has to be drawn anew.
     bool take_redraw_request();
-
-    // The line the handler of SIGINT and SIGTERM writes; a line longer than
-    // `longest_farewell` bytes is not written at all.
-    static constexpr std::size_t longest_farewell = 16384;
-    static void prepare_farewell(std::string_view line);
 
 private:
     bool started_ = false;
