@@ -318,6 +318,31 @@ describe('the scenario in the address', () => {
                        'after the million keys');
   });
 
+  test('while the keys of the address are typed the address stays, and is written once at the end', async () => {
+    // On the real clock, so that the keys take many rounds.
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+      window.addressWrites = [];
+      const replace = history.replaceState.bind(history);
+      history.replaceState = (state, title, url) => {
+        window.addressWrites.push(new URL(url, location.href).hash);
+        return replace(state, title, url);
+      };
+    });
+    await page.goto(pathToFileURL(pageFile).href + '#clock=1000&keys=enter,up*20000,3');
+    // Particle 2's row of the panel the keys end at, as the snapshot tool shows it.
+    const row = snapshotRows(snapshotTool, { clock: 1000, keys: ['enter', 'up*20000', '3'], at: 'restart' })[1]
+      .trim().replace(/ +/g, ' ');
+    await page.waitForFunction(
+      row => document.getElementById('screen-text').textContent.replace(/ +/g, ' ').includes(row), row,
+      { timeout: 60000 });
+    const fragment = '#clock=1000.00&keys=enter,up*20000,3';
+    assert.deepEqual(await page.evaluate(() => window.addressWrites), [fragment, fragment],
+                     'written as the page opened and once the keys were typed, each of them changing the scenario');
+    await context.close();
+  });
+
   test('a fragment changed from outside opens its scenario as a reload would, the page\'s own rewrites do not', async () => {
     const { page, step } = await open(noon, undefined, { fragment: '#clock=61000&keys=enter,3' });
     await step();
