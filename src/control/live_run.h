@@ -12,12 +12,12 @@
 //   `take_keys(typed)`    pushes the keys typed since the last call;
 //   `show(screen, changes)` shows the picture: what changed, or all of it where it must;
 //   `way_back_changed(run)` (optional) keeps a farewell line or an address up to date;
-// and reads, where it needs it, `typing_start_keys()`;
 // and, where the loop is its own (PacedBuild: the desktop, the terminal):
 //   `refresh_period()`    seconds a display refresh lasts;
 //   `wait(seconds)`       sleeps that long, or less when a key or another event comes.
 // A build whose loop is driven from outside (the page's animation frames) calls `step()`
-// once each time round; the others call `run()`.
+// once each time round, and again as soon as it can while `typing_start_keys()`; the others
+// call `run()`.
 //
 // How often: about once per display refresh, even with no input: the intro screen waits
 // on the clock, and the replay plays the frames due at the real-time pace (at least 0.5 ms
