@@ -116,6 +116,10 @@ TEST(Panel, RowsAfterStartUpAndAfterKeys) {
             EXPECT_EQ(got[i], expected[i]) << c.keys << " row " << c.row << " column " << i + 1;
         }
         EXPECT_LE(graphics_cells, 20) << c.keys << " row " << c.row << ": " << got;
+        // The text the screen keeps is whole, under whatever was drawn over it; the intro's
+        // text went with the clear.
+        EXPECT_EQ(test::printed_row(*m, c.row), expected) << c.keys;
+        EXPECT_EQ(test::printed_row(*m, 6), std::string(80, ' ')) << c.keys;
         EXPECT_EQ(m->screen.cursor_row(), 29);
         EXPECT_EQ(m->screen.cursor_column(), 1);
         EXPECT_EQ(m->screen.text_colour(), 10);

@@ -41,5 +41,8 @@ struct Driver : HeadlessProgram {
 
 // Text of row `row` (1 to 30) as read back from the pixels.
 std::string screen_row(const Machine& m, int row);
+// Text of row `row` as the screen keeps it: what was printed there since the last clear, a
+// space where nothing was.
+std::string printed_row(const Machine& m, int row);
 
 }  // namespace kolmera::test

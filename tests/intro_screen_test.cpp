@@ -95,6 +95,9 @@ TEST(IntroScreen, PageTextStandsWhereItShould) {
         expected.resize(80, ' ');
         EXPECT_EQ(test::screen_row(d.machine(), r.row), expected) << "row " << r.row;
     }
+    // Nothing is drawn over the intro: the text the screen keeps is what its pixels show.
+    for (int row = 1; row <= 30; ++row)
+        EXPECT_EQ(test::printed_row(d.machine(), row), test::screen_row(d.machine(), row)) << "row " << row;
     for (int row : {1, 2, 3, 4, 5, 7, 12, 14, 22, 23, 25, 26, 28, 29, 30})
         EXPECT_EQ(test::screen_row(d.machine(), row), std::string(80, ' ')) << "row " << row;
     const std::string credits = test::screen_row(d.machine(), 24);

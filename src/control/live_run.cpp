@@ -38,11 +38,14 @@ std::optional<int> LiveRun::run(PacedBuild& build) {
         const double to_refresh = pacing.seconds_to_next_refresh(monotonic_seconds());
         // Start keys left to type use the time to the refresh too, a slice at a time, unless
         // the program waits for the clock (an intro among them).
-        const bool typing = !program_->typed_all_start_keys() && program_->last_pause() != Pause::wait;
-        if (!build.wait(typing ? 0 : to_refresh)) break;
+        if (!build.wait(typing_start_keys() ? 0 : to_refresh)) break;
     }
     if (program_->ended()) return program_->exit_status();
     return std::nullopt;
+}
+
+bool LiveRun::typing_start_keys() const {
+    return !program_->typed_all_start_keys() && program_->last_pause() != Pause::wait;
 }
 
 std::string LiveRun::way_back_line(std::string_view command) const {

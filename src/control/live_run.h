@@ -16,7 +16,8 @@
 //   `refresh_period()`    seconds a display refresh lasts;
 //   `wait(seconds)`       sleeps that long, or less when a key or another event comes.
 // A build whose loop is driven from outside (the page's animation frames) calls `step()`
-// once each time round; the others call `run()`.
+// once each time round, and again as soon as it can while `typing_start_keys()`; the others
+// call `run()`.
 //
 // How often: about once per display refresh, even with no input: the intro screen waits
 // on the clock, and the replay plays the frames due at the real-time pace (at least 0.5 ms
@@ -59,6 +60,8 @@
 //   platform/typed_character.h   typed characters as keys
 //   platform/program_options.h   the command line of the desktop and terminal programs
 //   platform/scenario_options.h  a scenario as a key list, a command or an address
+//   platform/printable_text.h    text given by the user, made safe to show back (a notice
+//                                that quotes what is wrong with an address)
 //   platform/local_time.h        the time of day to start from, and monotonic time
 //   platform/clock.h             the clock, for a build that reads the time of day itself
 //   platform/farewell_line.h     the way back kept ready for a handler that ends the process
@@ -123,6 +126,9 @@ public:
     std::optional<int> run(PacedBuild& build);
 
     bool ended() const { return program_->ended(); }
+    // Keys given at start remain to be typed and the program is not waiting for the clock:
+    // going round again at once, without waiting for the refresh, types more of them.
+    bool typing_start_keys() const;
     float first_reading() const { return first_reading_; }
     // The keys that open the scenario on the screen again (control/program.h).
     std::vector<Key> way_back() const { return program_->way_back(); }

@@ -30,16 +30,19 @@ export function launchBrowser() {
 }
 
 // A page opened at `seconds` since midnight, with what it asked for and complained of; its
-// address ends in `fragment` ('#clock=...'), `touch` makes it a phone's, with a touch
-// screen for its primary pointer, of `deviceScaleFactor` device pixels a CSS pixel; `init`
-// runs in the page before its own script.
+// address ends in `fragment` ('#clock=...', or a query '?clock=...'), `touch` makes it a
+// phone's, with a touch screen for its primary pointer, of `deviceScaleFactor` device pixels
+// a CSS pixel; `init` runs in the page before its own script. `url` is what it asks for.
 export async function openPage(browser, pageFile, seconds, viewport = { width: 800, height: 600 },
                                { fragment = '', touch = false, deviceScaleFactor = 1, init } = {}) {
   const context = await browser.newContext({ timezoneId: 'UTC', viewport, hasTouch: touch, isMobile: touch,
                                              deviceScaleFactor });
   const page = await context.newPage();
   if (init) await page.addInitScript(init);
-  const url = /^https?:/.test(pageFile) ? pageFile : pathToFileURL(pageFile).href;
+  const pageUrl = /^https?:/.test(pageFile) ? pageFile : pathToFileURL(pageFile).href;
+  const asked = new URL(pageUrl + fragment);
+  asked.hash = '';
+  const url = asked.href;
   const requests = [];
   const problems = [];
   context.on('request', request => requests.push(request.url()));
@@ -59,7 +62,7 @@ export async function openPage(browser, pageFile, seconds, viewport = { width: 8
       return request(callback);
     };
   });
-  await page.goto(url + fragment);
+  await page.goto(pageUrl + fragment);
   return {
     page, context, url, requests, problems,
     // Moves the clock on and runs one animation frame.

@@ -10,7 +10,7 @@ const [pageFile, snapshotTool] = process.argv.slice(2);
 skipUnlessPresent(pageFile, snapshotTool);
 const { canvasPixels, framesPerStep, launchBrowser, openPage, pressKeys } =
   await import('./page_driver.mjs');
-const { clockReading, pictureDifference, snapshotPixels } = await import('./reference.mjs');
+const { clockReading, pictureDifference, snapshotPixels, snapshotRows } = await import('./reference.mjs');
 
 const noon = 43200;
 let browser;
@@ -123,6 +123,8 @@ describe('kolmera.html', () => {
       assert.equal(await shown(page, '#screen'), false);
       assert.equal(await page.locator('#ended p').textContent(), 'Einde');
       assert.equal(await page.locator('#again').textContent(), 'Opnieuw starten');
+      assert.equal(await page.locator('#back').textContent(), 'Terug naar dit scenario');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'back', 'the way back focused');
       const asked = await page.evaluate(() => window.animationFramesAsked);
       for (let i = 0; i < 3; i++) await step();
       assert.equal(await page.evaluate(() => window.animationFramesAsked), asked, 'it still runs');
@@ -140,6 +142,20 @@ describe('kolmera.html', () => {
       await assertScreen(page, { clock: restart, keys: ['enter'], at: framesPerStep }, 'the fresh run');
     });
   }
+
+  test('"Terug naar dit scenario" opens the scenario of the address the end page shows', async () => {
+    const { page, step } = await open();
+    await pressKeys(page, ['Enter', '3', 'ArrowUp', 'Escape']);
+    await step();
+    const shownAddress = await page.locator('#address').textContent();
+    assert.equal(new URL(shownAddress).hash, `#clock=${clockReading(noon).toFixed(2)}&keys=enter,3,up`);
+    await page.locator('#back').click();
+    assert.equal(await shown(page, '#ended'), false);
+    assert.equal(page.url(), shownAddress);
+    await step();
+    await assertScreen(page, { clock: clockReading(noon), keys: ['enter', '3', 'up'], at: framesPerStep - 1 },
+                       'the scenario again');
+  });
 
   test('a click and F11 ask for full-screen', async () => {
     const { page } = await open();
@@ -272,15 +288,73 @@ describe('kolmera.html', () => {
 const fragmentOf = page => new URL(page.url()).hash;
 
 describe('the scenario in the address', () => {
-  test('the fragment opens the scenario it names, whatever the clock', async () => {
-    const { page, step } = await open(noon, undefined, { fragment: '#clock=61000&keys=enter,right*5,3,3,2' });
+  // A query, as people often type an address, is read as the fragment and rewritten as one.
+  for (const address of ['#clock=61000&keys=enter,right*5,3,3,2', '?clock=61000&keys=enter,right*5,3,3,2']) {
+    test(`the address ${address} opens the scenario it names, whatever the clock`, async () => {
+      const { page, step } = await open(noon, undefined, { fragment: address });
+      await step();
+      // The frames that type the keys come on top of the step's, all but the one that polls
+      // the last key.
+      await assertScreen(page, { clock: 61000, keys: ['enter', 'right*5', '3', '3', '2'], at: framesPerStep - 1 },
+                         'the scenario of the address');
+      assert.equal(fragmentOf(page), '#clock=61000.00&keys=enter,right*5,3*2,2');
+      assert.equal(new URL(page.url()).search, '', 'no query left');
+      assert.equal(await shown(page, '#notice'), false);
+    });
+  }
+
+  test('a million keys open their scenario', async () => {
+    // The page's clock stands still between the steps, so the step that ends the intro's
+    // half second types them all.
+    const { page, step } = await open(noon, undefined, { fragment: '#keys=enter,x*999999' });
     await step();
-    // The frames that type the keys come on top of the step's, all but the one that polls
-    // the last key.
-    await assertScreen(page, { clock: 61000, keys: ['enter', 'right*5', '3', '3', '2'], at: framesPerStep - 1 },
-                       'the scenario of the address');
-    assert.equal(fragmentOf(page), '#clock=61000.00&keys=enter,right*5,3*2,2');
-    assert.equal(await shown(page, '#notice'), false);
+    await assertScreen(page, { clock: clockReading(noon), keys: ['enter', 'x*999999'], at: framesPerStep - 1 },
+                       'after the million keys');
+  });
+
+  test('while the keys of the address are typed the address stays, and is written once at the end', async () => {
+    // On the real clock, so that the keys take many rounds.
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+      window.addressWrites = [];
+      const replace = history.replaceState.bind(history);
+      history.replaceState = (state, title, url) => {
+        window.addressWrites.push(new URL(url, location.href).hash);
+        return replace(state, title, url);
+      };
+    });
+    await page.goto(pathToFileURL(pageFile).href + '#clock=1000&keys=enter,up*20000,3');
+    // Particle 2's row of the panel the keys end at, as the snapshot tool shows it.
+    const row = snapshotRows(snapshotTool, { clock: 1000, keys: ['enter', 'up*20000', '3'], at: 'restart' })[1]
+      .trim().replace(/ +/g, ' ');
+    await page.waitForFunction(
+      row => document.getElementById('screen-text').textContent.replace(/ +/g, ' ').includes(row), row,
+      { timeout: 60000 });
+    const fragment = '#clock=1000.00&keys=enter,up*20000,3';
+    assert.deepEqual(await page.evaluate(() => window.addressWrites), [fragment, fragment],
+                     'written as the page opened and once the keys were typed, each of them changing the scenario');
+    await context.close();
+  });
+
+  test('a fragment changed from outside opens its scenario as a reload would, the page\'s own rewrites do not', async () => {
+    const { page, step } = await open(noon, undefined, { fragment: '#clock=61000&keys=enter,3' });
+    await step();
+    await page.evaluate(() => { location.hash = '#clock=1000&keys=enter,right*3'; });
+    await step();
+    const keys = ['enter', 'right*3'];
+    await assertScreen(page, { clock: 1000, keys, at: framesPerStep - 1 }, 'the scenario of the new fragment');
+    assert.equal(fragmentOf(page), '#clock=1000.00&keys=enter,right*3');
+    // A key rewrites the address; the replay goes on from it.
+    await pressKeys(page, ['2']);
+    await step();
+    assert.equal(fragmentOf(page), '#clock=1000.00&keys=enter,right*3,2');
+    await assertScreen(page, { clock: 1000, keys: [...keys, '2'], at: framesPerStep - 1 }, 'after a key');
+    // Back in the history: the scenario before.
+    await page.evaluate(() => history.back());
+    await page.waitForFunction(() => location.hash === '#clock=61000.00&keys=enter,3');
+    await step();
+    await assertScreen(page, { clock: 61000, keys: ['enter', '3'], at: framesPerStep - 1 }, 'the scenario before');
   });
 
   test('without a fragment the page writes the clock it read, and the keys that change the scenario', async () => {
@@ -315,19 +389,103 @@ describe('the scenario in the address', () => {
                        'after the reload');
   });
 
-  for (const fragment of ['#clock=86400', '#clock=100&keys=enter,blah', '#keys=%zz', '#keys=enter,3*0']) {
-    test(`a bad fragment (${fragment}) starts as without one and says so`, async () => {
+  const badFragments = [
+    ['#clock=86400', 'de klok "86400" is geen aantal seconden van 0 tot 86400'],
+    ['#clock=100&keys=enter,blah', '"blah" is geen toetsnaam'],
+    ['#keys=%zz', '"keys=%zz" bevat een ongeldige %-code'],
+    ['#keys=enter,3*0', 'het aantal in "3*0" is geen geheel getal van 1 tot een miljard'],
+    ['#keys=enter,x*999999,3', 'met "3" worden het meer dan een miljoen toetsen'],
+  ];
+  for (const [fragment, reason] of badFragments) {
+    test(`a bad fragment (${fragment}) starts as without one and says why`, async () => {
       const { page } = await open(noon, undefined, { fragment });
       await assertScreen(page, { clock: clockReading(noon), at: 'intro' }, 'the intro of the clock');
       assert.equal(await shown(page, '#notice'), true);
       assert.equal(await page.locator('#notice').textContent(),
-                   'Dit adres opent geen scenario: kolmera is gestart met de klok van nu.');
+                   `Dit adres opent geen scenario: ${reason}. Kolmera is gestart met de klok van nu.`);
+      assert.equal(await page.locator('#notice').getAttribute('role'), 'status', 'announced');
       assert.equal(fragmentOf(page), `#clock=${clockReading(noon).toFixed(2)}`);
       const [notice, screen] = [await page.locator('#notice').boundingBox(), await page.locator('#screen').boundingBox()];
       assert.ok(notice.y + notice.height <= screen.y, 'the notice above the picture, outside it');
       assert.ok(screen.y + screen.height <= 600, 'the picture still on the page');
     });
   }
+
+  test('on a phone the notice wraps, whole, above the picture', async () => {
+    const { page } = await open(noon, { width: 320, height: 568 }, { fragment: `#keys=${'q'.repeat(60)}`, touch: true });
+    const notice = await page.locator('#notice').boundingBox();
+    const screen = await page.locator('#screen').boundingBox();
+    assert.ok(notice.x >= 0 && notice.x + notice.width <= 320, `the notice within the width: ${JSON.stringify(notice)}`);
+    assert.ok(notice.height > 40, 'on more than one line');
+    assert.ok(await page.locator('#notice').evaluate(n => n.scrollWidth <= n.clientWidth && n.scrollHeight <= n.clientHeight),
+              'nothing of it cut off');
+    assert.match(await page.locator('#notice').textContent(), /"q{40}…" is geen toetsnaam/);
+    assert.ok(notice.y + notice.height <= screen.y && screen.y + screen.height <= 568, 'the picture below it, on the page');
+  });
+
+  test('when the program stops on an error the notice says so', async () => {
+    const session = await open(noon, undefined, { fragment: '#keys=enter' + ',x'.repeat(999999), init: () => {
+      WebAssembly.Memory.prototype.grow = () => { throw new RangeError('no memory left'); };
+    } });
+    const { page } = session;
+    await page.locator('#notice').waitFor({ state: 'visible' });
+    assert.equal(await page.locator('#notice').textContent(), 'Kolmera is vastgelopen en staat stil. Laad de pagina opnieuw.');
+    assert.ok(session.problems.length > 0, 'the error itself is reported');
+    session.problems.length = 0;
+  });
+});
+
+// The texts a screen reader finds in the page, in order.
+async function accessibleTexts(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  return nodes.filter(node => !node.ignored && node.role?.value === 'StaticText').map(node => node.name.value);
+}
+
+describe('for a screen reader', () => {
+  test('the picture is a named image, and the intro\'s text stands beside it', async () => {
+    const { page } = await open();
+    const canvas = page.getByRole('img', { name: /^Kolmera: twee botsende deeltjes/ });
+    assert.equal(await canvas.evaluate(element => element.id), 'screen');
+    const intro = snapshotRows(snapshotTool, { clock: clockReading(noon), at: 'intro' })
+      .map(row => row.trim()).filter(row => row !== '');
+    assert.ok(intro.includes('CONTROLS :') && intro.includes('-> Druk een toets...'), intro.join(' / '));
+    const texts = await accessibleTexts(page);
+    const at = texts.indexOf(intro[0]);
+    assert.deepEqual(texts.slice(at, at + intro.length), intro);
+    assert.equal(await page.locator('#screen-text').getAttribute('aria-live'), 'polite');
+  });
+
+  test('the panel\'s rows are in the page after every restart, and unchanged in between', async () => {
+    const { page, step } = await open(noon, undefined, { fragment: '#clock=61000&keys=enter,3' });
+    await step();
+    // The panel's rows 1, 2 and 28 as the snapshot tool reads them (in a scenario whose
+    // picture leaves them whole), their runs of spaces heard as one.
+    const panel = keys => {
+      const rows = snapshotRows(snapshotTool, { clock: 61000, keys, at: 'restart' });
+      return [rows[0], rows[1], rows[27]].map(row => row.trim().replace(/ +/g, ' '));
+    };
+    const hasRows = async rows => {
+      const texts = await accessibleTexts(page);
+      for (const row of rows) assert.ok(texts.includes(row), `"${row}" in ${texts.join(' / ')}`);
+    };
+    await hasRows(panel(['enter', '3']));
+    // The replay goes on: nothing in the text changes.
+    await page.evaluate(() => {
+      window.textChanges = 0;
+      new MutationObserver(changes => { window.textChanges += changes.length; })
+        .observe(document.getElementById('screen-text'), { subtree: true, childList: true, characterData: true });
+    });
+    for (let i = 0; i < 5; i++) await step();
+    assert.equal(await page.evaluate(() => window.textChanges), 0, 'changes while nothing restarted');
+    await pressKeys(page, ['2']);
+    await step();
+    const after = panel(['enter', '3', '2']);
+    assert.match(after.at(-1), /^kolmerascoeff\. : 0\.9500/);
+    await hasRows(after);
+    assert.equal(await page.evaluate(() => window.textChanges), 1, 'only the row that changed');
+  });
 });
 
 describe('on a touch screen', () => {
@@ -343,7 +501,8 @@ describe('on a touch screen', () => {
       assert.deepEqual(found.map(([name]) => name).sort(), [...commandKeys].sort());
       for (const [name, label, spoken] of found) {
         assert.equal(label, labels[commandKeys.indexOf(name)], `the label of ${name}`);
-        assert.ok(spoken && spoken !== label, `a Dutch name for ${name}`);
+        assert.ok(spoken.startsWith(`${label}: `) && spoken.length > label.length + 2,
+                  `a name that begins with the label, then says in Dutch what ${name} does: ${spoken}`);
       }
       const screen = await page.locator('#screen').boundingBox();
       if (uses === 'width') assert.equal(screen.width, width);
@@ -437,6 +596,11 @@ describe('on a touch screen', () => {
     // "3" leaves the intro, as any key does.
     await assertScreen(page, { clock: clockReading(noon), keys: ['3', 'right', 'right', '5', 'down'], at: framesPerStep - 4 },
                        'after the taps');
+    // A click with no press before it, as assistive technology gives, is a tap.
+    for (const name of ['1', 'up']) await page.locator(button(name)).evaluate(b => b.click());
+    await step();
+    await assertScreen(page, { clock: clockReading(noon), keys: ['3', 'right', 'right', '5', 'down', '1', 'up'],
+                               at: framesPerStep - 1 }, 'after the clicks');
     await page.tap(button('esc'));
     await step();
     assert.equal(await shown(page, '#ended'), true);

@@ -29,6 +29,14 @@ export function snapshotPixels(snapshotTool, { clock, keys = [], at }) {
   }
 }
 
+// The 30 rows of text the snapshot tool reads off its screen after `keys`, stopped `at`.
+export function snapshotRows(snapshotTool, { clock, keys = [], at }) {
+  const args = ['--clock', clock.toFixed(2), '--at', String(at), '--text'];
+  if (keys.length > 0) args.push('--keys', keys.join(','));
+  const text = execFileSync(snapshotTool, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'inherit'], timeout: 60000 });
+  return text.split('\n').slice(0, 30);
+}
+
 // Where two 640 x 480 RGBA pictures differ: nothing when they are equal.
 export function pictureDifference(actual, expected) {
   if (actual.equals(expected)) return null;

@@ -1,22 +1,41 @@
 // kolmera in a web page. The browser calls in once per animation frame, and the live loop
 // (control/live_run.h) goes round once: the replay frames due by then are played, and what
-// changed on the screen is put on the canvas. Keys wait for it as the browser reports
-// them, taps on the touch keys the same way. The address names the scenario on the screen.
+// changed on the screen is put on the canvas. While keys given at start remain to be typed,
+// it also goes round between the animation frames, as soon as the browser has handled its
+// events, as the live loop of a window goes round again without waiting for the refresh.
+// Keys wait for it as the browser reports them, taps on the touch keys the same way. The
+// address names the scenario on the screen; the screen's text stands beside the canvas.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "control/live_run.h"
+#include "platform/local_time.h"
+#include "platform/screen.h"
 #include "platform/web/canvas_pixels.h"
 #include "platform/web/key_mapping.h"
 #include "platform/web/page_address.h"
 #include "platform/web/page_clock.h"
 #include "platform/web/page_view.h"
+#include "platform/web/readable_text.h"
+#include "platform/web/rewrite_pacing.h"
 #include "platform/web/touch_keys.h"
 
 using namespace kolmera;
+
+// Runs `_kolmera_go_round` as a task of its own, after the events that wait.
+EM_JS(void, go_round_soon, (), {
+    if (!Module.rounds) {
+        Module.rounds = new MessageChannel();
+        Module.rounds.port1.onmessage = () => _kolmera_go_round();
+    }
+    Module.rounds.port2.postMessage(null);
+});
 
 namespace {
 
@@ -24,53 +43,116 @@ namespace {
 // address.
 class PageBuild final : public LiveBuild {
 public:
+    // The rounds between animation frames put nothing on the canvas: the next animation
+    // frame puts all of it there.
+    bool presenting = true;
+    RewritePacing address;
+
     void type(Key key) { keys_.push(key); }
+    void forget_keys() { keys_ = KeyQueue{}; }
     bool take_keys(KeyQueue& typed) override {
         while (!keys_.empty()) typed.push(keys_.poll());
         return true;
     }
-    // Converts and puts on the canvas only the parts of the screen that changed.
+    // Converts and puts on the canvas only the parts of the screen that changed, and keeps
+    // the text printed on it.
     bool show(const Screen& screen, const ChangedRegions& changes) override {
-        changes.for_each_box([&](const PixelBox& part) {
-            to_canvas_pixels(screen.framebuffer(), pixels_, part);
-            present(pixels_, part);
-        });
+        const Framebuffer& fb = screen.framebuffer();
+        if (!presenting) {
+            owes_whole_screen_ = owes_whole_screen_ || !changes.empty();
+        } else if (owes_whole_screen_) {
+            owes_whole_screen_ = false;
+            to_canvas_pixels(fb, pixels_);
+            present(pixels_, whole_screen);
+        } else {
+            changes.for_each_box([&](const PixelBox& part) {
+                to_canvas_pixels(fb, pixels_, part);
+                present(pixels_, part);
+            });
+        }
+        for (int row = 1; row <= Screen::rows; ++row)
+            for (int column = 1; column <= Screen::columns; ++column) {
+                const char c = screen.printed_at(row, column);
+                printed_[(row - 1) * Screen::columns + column - 1] = c == 0 ? ' ' : c;
+            }
         return true;
     }
-    void way_back_changed(const LiveRun& run) override { write_address(run.first_reading(), run.way_back()); }
+    void way_back_changed(const LiveRun&) override { address.changed(); }
+    // The text printed on the screen as last shown: rows of Screen::columns characters.
+    std::string_view printed() const { return {printed_.data(), printed_.size()}; }
 
 private:
-    KeyQueue keys_;  // typed since the last animation frame
+    KeyQueue keys_;  // typed since the last time round
     CanvasPixels pixels_;
+    bool owes_whole_screen_ = false;
+    std::array<char, Screen::rows * Screen::columns> printed_{};
 };
 
 std::unique_ptr<LiveRun> run;  // a fresh run is a fresh LiveRun
 PageBuild build;
+RewritePacing text_pacing;
+std::string text_shown;  // as the screen reader has it
+bool animating = false;    // the browser calls in at every animation frame
+bool round_asked = false;  // and in a task of its own, soon
 
-// Plays what is due and shows it; false once the program has ended.
-bool play_and_present() {
-    if (run->step(build)) return true;
-    show_ended();  // a page cannot exit: it says that the program has ended
-    show_address_at_end();
-    return false;
+bool running() { return run && !run->ended(); }
+
+// The address and the screen's text follow the program, as often as their pacing allows.
+void keep_address_and_text(bool ending) {
+    const bool typing = run->typing_start_keys();
+    const double now = monotonic_seconds();
+    if (ending ? build.address.take_waiting() : build.address.due(now, typing))
+        write_address(run->first_reading(), run->way_back());
+    if (ending || typing) return;
+    const std::string_view printed = build.printed();
+    if (printed != text_shown) text_pacing.changed();
+    if (text_pacing.due(now, typing)) {
+        text_shown = printed;
+        show_text(readable_rows(printed, Screen::columns));
+    }
 }
 
-EM_BOOL on_animation_frame(double, void*) { return play_and_present() ? EM_TRUE : EM_FALSE; }
+// Plays what is due and shows it; false once the program has ended.
+bool go_round(bool presenting) {
+    build.presenting = presenting;
+    const bool going_on = run->step(build);
+    keep_address_and_text(!going_on);
+    if (!going_on) {
+        show_ended();  // a page cannot exit: it says that the program has ended
+        show_address_at_end();
+        return false;
+    }
+    if (run->typing_start_keys() && !round_asked) {
+        round_asked = true;
+        go_round_soon();
+    }
+    return true;
+}
+
+EM_BOOL on_animation_frame(double, void*) {
+    animating = running() && go_round(true);
+    return animating ? EM_TRUE : EM_FALSE;
+}
 
 // The scenario of the address, or a fresh one from the clock.
 void start_run(bool from_address) {
-    bool bad = false;
-    ScenarioOptions scenario = from_address ? scenario_in_address(bad) : ScenarioOptions{};
+    FragmentReading reading = from_address ? scenario_in_address() : FragmentReading{};
+    ScenarioOptions& scenario = reading.options;
     const float first_reading = scenario.clock.value_or(PageClock().now());
     write_address(first_reading, scenario.keys);  // the keys it is about to type
     run = std::make_unique<LiveRun>(first_reading, RandomSequence::first_build, std::move(scenario.keys));
-    show_address_notice(bad);
+    build.forget_keys();
+    build.address = {};
+    text_pacing = {};
+    text_shown.clear();
+    show_address_notice(reading.error);
     show_screen();
     // The intro is on the canvas before the first animation frame.
-    if (play_and_present()) emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
+    if (go_round(true) && !animating) {
+        animating = true;
+        emscripten_request_animation_frame_loop(on_animation_frame, nullptr);
+    }
 }
-
-bool running() { return run && !run->ended(); }
 
 void type(Key key) {
     if (running()) build.type(key);
@@ -95,14 +177,28 @@ EM_BOOL on_start_again(int, const EmscriptenMouseEvent*, void*) {
     return EM_TRUE;
 }
 
+EM_BOOL on_back_to_scenario(int, const EmscriptenMouseEvent*, void*) {
+    if (!running()) start_run(true);
+    return EM_TRUE;
+}
+
+void on_address_changed() { start_run(true); }
+
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kolmera_go_round() {
+    round_asked = false;
+    if (running() && run->typing_start_keys()) go_round(false);
+}
 
 int main() {
     set_up_page();
     set_up_touch_keys(type);
     set_up_address_copy();
+    when_address_changes(on_address_changed);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, on_key_down);
     emscripten_set_click_callback("#again", nullptr, EM_FALSE, on_start_again);
+    emscripten_set_click_callback("#back", nullptr, EM_FALSE, on_back_to_scenario);
     start_run(true);
     return 0;
 }

@@ -6,17 +6,36 @@
 #include <memory>
 #include <string>
 
+#include "platform/web/address_notice.h"
+
+namespace {
+
+void (*address_opened)() = nullptr;
+
+}  // namespace
+
+// Called by the page's `hashchange` listener.
+extern "C" EMSCRIPTEN_KEEPALIVE void kolmera_address_changed() {
+    if (address_opened) address_opened();
+}
+
 EM_JS(char*, address_fragment, (), {
-    return allocateUTF8(location.hash.slice(1));
+    return allocateUTF8(location.hash ? location.hash.slice(1) : location.search.slice(1));
 });
 
 EM_JS(void, address_replace_fragment, (const char* fragment), {
-    history.replaceState(history.state, "", "#" + UTF8ToString(fragment));
+    history.replaceState(history.state, "", location.pathname + "#" + UTF8ToString(fragment));
 });
 
-EM_JS(void, address_show_notice, (int shown), {
-    document.getElementById("notice").hidden = !shown;
-    document.body.classList.toggle("noticed", !!shown);
+EM_JS(void, address_listen_for_changes, (), {
+    addEventListener("hashchange", () => _kolmera_address_changed());
+});
+
+EM_JS(void, address_show_notice, (const char* text), {
+    const notice = document.getElementById("notice");
+    notice.textContent = text ? UTF8ToString(text) : "";
+    notice.hidden = !text;
+    document.body.classList.toggle("noticed", !!text);
 });
 
 EM_JS(void, address_set_up_copy, (), {
@@ -40,20 +59,26 @@ EM_JS(void, address_show_at_end, (), {
 
 namespace kolmera {
 
-ScenarioOptions scenario_in_address(bool& bad) {
+FragmentReading scenario_in_address() {
     const std::unique_ptr<char, decltype(&std::free)> fragment(address_fragment(), &std::free);
-    FragmentReading reading = read_fragment(fragment.get());
-    bad = reading.error.has_value();
-    return reading.options;
+    if (!fragment) std::abort();  // no memory for it: the page says that it has stopped
+    return read_fragment(fragment.get());
 }
 
 void write_address(float first_reading, const std::vector<Key>& keys) {
     address_replace_fragment(scenario_fragment(first_reading, keys).c_str());
 }
 
+void when_address_changes(void (*opened)()) {
+    address_opened = opened;
+    address_listen_for_changes();
+}
+
 void set_up_address_copy() { address_set_up_copy(); }
 void show_address_at_end() { address_show_at_end(); }
 
-void show_address_notice(bool shown) { address_show_notice(shown ? 1 : 0); }
+void show_address_notice(const std::optional<ScenarioError>& error) {
+    address_show_notice(error ? address_notice(*error).c_str() : nullptr);
+}
 
 }  // namespace kolmera

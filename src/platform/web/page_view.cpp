@@ -10,15 +10,30 @@
 EM_JS(void, page_set_up, (), {
     document.getElementById("unsupported").remove();
     const screen = document.getElementById("screen");
+    const notice = document.getElementById("notice");
     const page = {
         screen: screen,
         context: screen.getContext("2d", {alpha: false}),
         image: null,
+        text: document.getElementById("screen-text"),
         ended: document.getElementById("ended"),
-        again: document.getElementById("again"),
+        back: document.getElementById("back"),
         escapeLocked: false,
     };
     Module.page = page;
+    // The picture leaves room for the notice as it wraps.
+    new ResizeObserver(() => {
+        if (notice.hidden) document.body.style.removeProperty("--notice");
+        else document.body.style.setProperty("--notice", notice.offsetHeight + "px");
+    }).observe(notice);
+    // An exception nobody caught (the program aborted); not a browser's report without one,
+    // such as a resize observer's that runs late.
+    addEventListener("error", event => {
+        if (!event.error) return;
+        notice.textContent = "Kolmera is vastgelopen en staat stil. Laad de pagina opnieuw.";
+        notice.hidden = false;
+        document.body.classList.add("noticed");
+    });
     const fullScreen = () => {
         if (!document.fullscreenElement && document.documentElement.requestFullscreen)
             document.documentElement.requestFullscreen().catch(() => {});
@@ -45,6 +60,17 @@ EM_JS(void, page_show_screen, (), {
     const page = Module.page;
     page.ended.hidden = true;
     page.screen.hidden = false;
+    page.text.hidden = false;
+});
+
+EM_JS(void, page_show_text, (const char* text, int length), {
+    const rows = UTF8ToString(text, length).split("\n");
+    const shown = Module.page.text;
+    while (shown.children.length > rows.length) shown.lastChild.remove();
+    while (shown.children.length < rows.length) shown.append(document.createElement("p"));
+    rows.forEach((row, i) => {
+        if (shown.children[i].textContent !== row) shown.children[i].textContent = row;
+    });
 });
 
 EM_JS(void, page_present, (const void* pixels, int width, int height, int x, int y, int w, int h), {
@@ -58,8 +84,9 @@ EM_JS(void, page_present, (const void* pixels, int width, int height, int x, int
 EM_JS(void, page_show_ended, (), {
     const page = Module.page;
     page.screen.hidden = true;
+    page.text.hidden = true;
     page.ended.hidden = false;
-    page.again.focus();
+    page.back.focus();
 });
 
 EM_JS(void, page_toggle_full_screen, (), { Module.page.toggleFullScreen(); });
@@ -83,6 +110,7 @@ void present(const CanvasPixels& pixels, const PixelBox& part) {
     page_present(pixels.data(), Framebuffer::width, Framebuffer::height, part.left, part.top,
                  part.right - part.left + 1, part.bottom - part.top + 1);
 }
+void show_text(std::string_view rows) { page_show_text(rows.data(), static_cast<int>(rows.size())); }
 void show_ended() {
     keep_screen_awake(false);
     page_show_ended();

@@ -25,9 +25,13 @@ EM_JS(void, touch_keys_add, (int index, const char* name, const char* label, con
     button.type = "button";
     button.dataset.key = UTF8ToString(name);
     button.textContent = UTF8ToString(label);
-    button.setAttribute("aria-label", UTF8ToString(action));
+    // The name begins with what the key shows, so that voice control finds it by its label.
+    button.setAttribute("aria-label", UTF8ToString(label) + ": " + UTF8ToString(action));
     // A held key repeats after half a second, twenty times a second, as a keyboard's does.
     let delay = null, repeat = null;
+    // A press types the key at once; the click that follows the press is the same tap. A
+    // click without a press (assistive technology, a key on a focused button) is a tap.
+    let pressed = false;
     const release = () => {
         clearTimeout(delay);
         clearInterval(repeat);
@@ -36,12 +40,18 @@ EM_JS(void, touch_keys_add, (int index, const char* name, const char* label, con
     button.addEventListener("pointerdown", event => {
         event.preventDefault();
         release();
+        pressed = true;
         // A touch holds on to the key it began on; let go, the key hears the finger leave.
         if (button.hasPointerCapture(event.pointerId)) button.releasePointerCapture(event.pointerId);
         _kolmera_touch_key(index);
         delay = setTimeout(() => { repeat = setInterval(() => _kolmera_touch_key(index), 50); }, 500);
     });
+    button.addEventListener("click", () => {
+        if (!pressed) _kolmera_touch_key(index);
+        pressed = false;
+    });
     for (const end of ["pointerup", "pointercancel", "pointerleave"]) button.addEventListener(end, release);
+    button.addEventListener("pointercancel", () => { pressed = false; });
     button.addEventListener("contextmenu", event => event.preventDefault());
     document.getElementById("keys").append(button);
 });
