@@ -45,7 +45,7 @@ std::optional<int> LiveRun::run(PacedBuild& build) {
 }
 
 bool LiveRun::typing_start_keys() const {
-    return !program_->typed_all_start_keys() && program_->last_pause() != Pause::wait;
+    return program_->acting_on_start_keys() && program_->last_pause() != Pause::wait;
 }
 
 std::string LiveRun::way_back_line(std::string_view command) const {

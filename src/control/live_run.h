@@ -126,8 +126,9 @@ public:
     std::optional<int> run(PacedBuild& build);
 
     bool ended() const { return program_->ended(); }
-    // Keys given at start remain to be typed and the program is not waiting for the clock:
-    // going round again at once, without waiting for the refresh, types more of them.
+    // Keys given at start remain to be typed or acted on, and the program is not waiting for
+    // the clock: going round again at once, without waiting for the refresh, types more of
+    // them; the way back is not yet the one they lead to.
     bool typing_start_keys() const;
     float first_reading() const { return first_reading_; }
     // The keys that open the scenario on the screen again (control/program.h).

@@ -52,6 +52,11 @@ public:
     int exit_status() const { return 0; }  // Esc is the only way out
     // No key given at start is left to type: all typed, or an Esc of the user's cut them short.
     bool typed_all_start_keys() const { return next_start_key_ == start_keys_.size(); }
+    // Keys given at start are still to be acted on: some not yet typed, or the last of them
+    // (with any of the user's that followed it) still in the key queue.
+    bool acting_on_start_keys() const {
+        return !typed_all_start_keys() || (!start_keys_.empty() && !machine_.keys.empty());
+    }
 
     const Screen& screen() const { return machine_.screen; }
     const Framebuffer& framebuffer() const { return machine_.screen.framebuffer(); }

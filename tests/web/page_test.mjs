@@ -601,6 +601,15 @@ describe('on a touch screen', () => {
     await step();
     await assertScreen(page, { clock: clockReading(noon), keys: ['3', 'right', 'right', '5', 'down', '1', 'up'],
                                at: framesPerStep - 1 }, 'after the clicks');
+    // Enter and space on a focused key press that key and nothing else.
+    await page.locator(button('3')).focus();
+    await page.keyboard.press('Enter');
+    await page.locator(button('left')).focus();
+    await page.keyboard.press(' ');
+    await step();
+    await assertScreen(page, { clock: clockReading(noon),
+                               keys: ['3', 'right', 'right', '5', 'down', '1', 'up', '3', 'left'],
+                               at: framesPerStep - 1 }, 'after Enter and space on focused keys');
     await page.tap(button('esc'));
     await step();
     assert.equal(await shown(page, '#ended'), true);

@@ -56,6 +56,16 @@ EM_JS(void, touch_keys_add, (int index, const char* name, const char* label, con
     document.getElementById("keys").append(button);
 });
 
+// Enter or space on a focused key presses that key, through its click: they do not also
+// reach the program as keys of their own. The page's keys are read on the window as the
+// event goes down, so this listener is set on the window too, before them.
+EM_JS(void, touch_keys_keep_their_activation, (), {
+    addEventListener("keydown", event => {
+        if ((event.key === "Enter" || event.key === " ") && event.target instanceof Element &&
+            event.target.closest("#keys button")) event.stopImmediatePropagation();
+    }, true);
+});
+
 // The buttons show on a touch screen, or from the first touch on.
 EM_JS(void, touch_keys_show_when_touched, (), {
     const show = () => document.body.classList.add("touch");
@@ -72,6 +82,7 @@ void set_up_touch_keys(void (*type)(Key key)) {
         touch_keys_add(index++, key_list_name(bound.key).c_str(), std::string(bound.label).c_str(),
                        std::string(bound.action).c_str());
     }
+    touch_keys_keep_their_activation();
     touch_keys_show_when_touched();
 }
 

@@ -11,7 +11,8 @@
 
 namespace kolmera {
 
-// Once, when the page is set up: the buttons, which type their keys through `type`.
+// Once, when the page is set up and before it reads the keyboard: the buttons, which type
+// their keys through `type`.
 void set_up_touch_keys(void (*type)(Key key));
 
 }  // namespace kolmera
