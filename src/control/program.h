@@ -15,11 +15,13 @@
 //   there. A key typed into a full queue is dropped. The program reads the clock and the
 //   random source itself.
 // Go on: `resume()` runs to the next pause (control/frame_pacing.h paces it in real time).
-// Read out: `framebuffer()`, 640 x 480 palette indices; `take_changes()` says where its pixels
-//   changed since the last call; `ended()` once Esc has ended the program, then
-//   `exit_status()`; `way_back()`, the keys that open the scenario on the screen again from
-//   the same first clock reading, and `way_back_changes()`, which counts up whenever they
-//   change. Tools and tests look further in through control/program_insides.h.
+// Read out: `framebuffer()`, 640 x 480 palette indices, and `screen()`, which also knows the
+//   cells that hold printed text; `take_changes()` says where its pixels changed since the
+//   last call; `ended()` once Esc has ended the program, then `exit_status()`; `way_back()`,
+//   the keys that open the scenario on the screen again from the same first clock reading,
+//   and `way_back_changes()`, which counts up whenever they change. The pacing
+//   (control/frame_pacing.h) also reads `last_pause()` and `typed_all_start_keys()`. Tools
+//   and tests look further in through control/program_insides.h.
 //
 // Allocation: the program allocates when it is made, the intro's routine each time the
 // intro is shown, the panel's texts at every restart (8 small strings) and, now and then

@@ -1,10 +1,13 @@
 // The A4 worksheet of a scenario, drawn as vectors with cairo. Page 1, for the students: a
-// strobe picture of the collision on a centimetre grid, the masses and the time between
-// exposures, tables to fill in and room for the momentum parallelograms, with the command
-// and the web address that open the scenario at home. Page 2, only with `answers`: the
-// tables filled in with the panel's number templates, the totals, the kinetic energy, the
-// coefficient of restitution and the parallelograms to scale. A PDF holds the pages; an
-// SVG holds one page: page 1, or page 2 with `answers`. Every text is Dutch.
+// line for name, class and date, a strobe picture of the collision on a centimetre grid with
+// its axes, the masses and the time between exposures (and a velocity that cannot be
+// measured at the page's scale), how a velocity and a momentum follow from the picture,
+// tables to fill in, the questions and a small gridded box for the momentum parallelograms,
+// with the command and the web address (and its QR code) that open the scenario at home.
+// Page 2, only with `answers`: the tables filled in with the panel's number templates, the
+// totals, the kinetic energy before and after and the share lost, the coefficient of
+// restitution and the parallelograms to scale. A PDF holds the pages; an SVG holds one
+// page: page 1, or page 2 with `answers`. Every text is Dutch.
 #pragma once
 
 #include <cstdio>

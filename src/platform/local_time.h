@@ -1,4 +1,5 @@
-// The machine's local time as the program's clock reads it.
+// The machine's time as the program reads it: the local time of day in the clock's ticks
+// (platform/clock.h), and a time that only goes forward, for pacing.
 #pragma once
 
 #include "platform/clock.h"

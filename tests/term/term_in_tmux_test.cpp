@@ -322,6 +322,20 @@ TEST(TermInTmux, HelpVersionAndBadOptionsAnswerWithoutTakingTheTerminal) {
     expect_rows(tmux, expected, false, "each answer's first line and status");
 }
 
+TEST(TermInTmux, HelpAndVersionIntoAFullDeviceFailWithALine) {
+    // The answer that could not be printed is not a success.
+    TmuxSession tmux(80, 30,
+                     "for o in --help --version; do " + quoted(KOLMERA_TERM) +
+                         " $o 2>&1 >/dev/full; echo \"status $?\"; done\n"
+                         "exec sleep 3600\n");
+    std::vector<std::string> expected = {"kolmera-term: cannot write standard output: No space left on device",
+                                         "status 1",
+                                         "kolmera-term: cannot write standard output: No space left on device",
+                                         "status 1"};
+    expected.resize(30);
+    expect_rows(tmux, expected, false, "one line and status 1 for each");
+}
+
 TEST(TermInTmux, AKeyNameThatSetsATitleIsShownEscaped) {
     // The shell sets a title first, so the terminal is seen to take titles at all.
     TmuxSession tmux(80, 30,

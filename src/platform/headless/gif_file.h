@@ -29,8 +29,6 @@ public:
     // Writes the last picture and the end of the animation.
     bool finish(long end_hundredths, std::string& error);
 
-    long pictures_written() const { return pictures_; }
-
 private:
     void write_pending(long until);
 
