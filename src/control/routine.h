@@ -4,7 +4,8 @@
 // A Routine<T> is a coroutine that pauses with `co_yield Pause::...` and finishes with
 // `co_return` of a T (of nothing for Routine<void>). A routine may `co_await` another; the
 // inner one then runs in its place and its pauses reach the driver directly, as if the two
-// were one sequence. Only the outermost routine is driven: `resume()` runs it to its next pause and says which one.
+// were one sequence. Only the outermost routine is driven: `resume()` runs it to its next
+// pause and says which one.
 #pragma once
 
 #include <exception>
