@@ -20,18 +20,20 @@ long FramePacer::frames_due(double now) {
 }
 
 long play_frames(Program& program, long frames, double typing_until, double (*now)()) {
-    // A clock read costs more than a pause of a key bound to nothing: read it now and then.
+    // A clock read costs more than a pause of a key bound to nothing: read it now and then,
+    // and after every restart, which costs as much as dozens of those pauses.
     constexpr int pauses_between_readings = 32;
     long played = 0;
     bool typing_time_left = true;
-    for (int pauses = 0; !program.ended(); ++pauses) {
-        if (typing_time_left && pauses % pauses_between_readings == 0) typing_time_left = now() < typing_until;
+    for (int since_reading = 0; !program.ended();) {
+        if (typing_time_left && since_reading == 0) typing_time_left = now() < typing_until;
         const bool typing = !program.typed_all_start_keys() && typing_time_left;
         // A program waiting for the clock is always let look at it again.
         if (played >= frames && !typing && program.last_pause() != Pause::wait) break;
         const Pause pause = program.resume();
         if (pause == Pause::wait) break;
         if (pause == Pause::frame && !typing) ++played;
+        since_reading = pause == Pause::restarted ? 0 : (since_reading + 1) % pauses_between_readings;
     }
     return played;
 }

@@ -31,7 +31,7 @@ inline constexpr double start_key_seconds = 0.004;
 // or ends; a program waiting for the clock is resumed once even with no frames due, so its
 // wait can end. The frames that type the start keys come on top, until the monotonic time
 // that `now` reads (platform/local_time.h) passes `typing_until`; it is read once every
-// few dozen pauses. Returns the frames played at the pace.
+// few dozen pauses and after every restart. Returns the frames played at the pace.
 long play_frames(Program& program, long frames, double typing_until, double (*now)());
 
 }  // namespace kolmera
