@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/segment_clipping.h"
+
 namespace kolmera {
 
 namespace {
@@ -32,23 +34,9 @@ bool in_the_way(const LabelBox& b, const PageCircle& c, const PageCircle& own) {
     return meets_circle(b, c) && !(holds_own && inside_circle(b, {c.x, c.y, c.radius - 2 * label_clearance_mm}));
 }
 
-// Clips the segment to the box (Liang and Barsky): something is left when they meet.
+// Something of the segment is left when it is clipped to the box (the page's y points down).
 bool meets_segment(const LabelBox& b, const PageSegment& s) {
-    double enter = 0, leave = 1;
-    const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {s.x0 - b.left, b.right - s.x0, s.y0 - b.top, b.bottom - s.y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0) enter = std::max(enter, r);
-        else leave = std::min(leave, r);
-        if (enter > leave) return false;
-    }
-    return true;
+    return clip_segment(s.x0, s.y0, s.x1, s.y1, b.left, b.right, b.top, b.bottom).has_value();
 }
 
 int crossings(const LabelBox& box, const PageCircle& own, const std::vector<PageCircle>& circles,

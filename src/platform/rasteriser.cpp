@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/segment_clipping.h"
+
 namespace kolmera {
 namespace {
 
@@ -29,24 +31,13 @@ PixelBox within(const PixelBox& box, std::int64_t x0, std::int64_t y0, std::int6
 // the line stepping below fits in 128 bits.
 constexpr double far_edge = 1125899906842624.0;  // 2^50
 
-// Liang-Barsky: cuts the segment to the square |x|, |y| <= far_edge. False if it misses.
+// Cuts the segment to the square |x|, |y| <= far_edge. False if it misses.
 bool clip_to_far_square(double& x0, double& y0, double& x1, double& y1) {
+    const auto part = clip_segment(x0, y0, x1, y1, -far_edge, far_edge, -far_edge, far_edge);
+    if (!part) return false;
     const double dx = x1 - x0, dy = y1 - y0;
-    double t_in = 0.0, t_out = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 + far_edge, far_edge - x0, y0 + far_edge, far_edge - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) t_in = std::max(t_in, t);
-        else t_out = std::min(t_out, t);
-    }
-    if (t_in > t_out) return false;
-    const double ax = x0 + t_in * dx, ay = y0 + t_in * dy;
-    const double bx = x0 + t_out * dx, by = y0 + t_out * dy;
+    const double ax = x0 + part->enter * dx, ay = y0 + part->enter * dy;
+    const double bx = x0 + part->leave * dx, by = y0 + part->leave * dy;
     x0 = ax, y0 = ay, x1 = bx, y1 = by;
     return true;
 }
