@@ -10,7 +10,6 @@
 #include "lesson/worksheet_pages.h"
 #include "lesson/worksheet_summary.h"
 #include "platform/random_source.h"
-#include "platform/scenario_options.h"
 
 namespace kolmera {
 
@@ -23,12 +22,8 @@ int whole(RandomSource& random, int count) { return static_cast<int>(random.next
 
 void press(std::vector<Key>& keys, Key key, int times) { keys.insert(keys.end(), static_cast<std::size_t>(times), key); }
 
-// A start clock to hundredths, read as --clock reads it, so the printed command gives it back.
-float drawn_clock(RandomSource& random) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f", whole(random, 8640000) / 100.0);
-    return clock_from_text(text).value_or(0.0f);
-}
+// A start clock to hundredths, as --clock reads its printed form back.
+float drawn_clock(RandomSource& random) { return static_cast<float>(whole(random, 8640000) / 100.0); }
 
 // Heavier or lighter by up to 14 steps, turned by up to 30 degrees, a little faster or
 // slower, and from elastic (no "2") to sticking (twenty).
@@ -47,14 +42,11 @@ bool same_scenario(const Scenario& a, const Scenario& b) {
     return a.vx2 == b.vx2 && a.vy2 == b.vy2 && a.m2 == b.m2 && a.e == b.e;
 }
 
-// The students' page drawn where nothing keeps it, for the layout of its strobe picture:
-// every phase of both particles measurable and drawn in full, the collision in the picture.
-bool reads_clean(cairo_t* scratch, const Worksheet& sheet) {
-    const Scenario& s = sheet.scenario;
+// The layout of the students' page's strobe picture, measured where nothing is drawn: every
+// phase of both particles measurable and drawn in full, the collision in the picture.
+bool reads_clean(cairo_t* scratch, const Scenario& s, int exposures) {
     if (s.vx1 == s.vx2 && s.vy1 == s.vy2) return false;
-    cairo_save(scratch);
-    const StrobeLayout layout = draw_students_page(scratch, sheet);
-    cairo_restore(scratch);
+    const StrobeLayout layout = students_strobe_layout(scratch, s, exposures);
     for (const auto& particle : layout.phases)
         for (const StrobePhase& phase : particle)
             if (!phase.measurable || phase.thinned) return false;
@@ -85,9 +77,9 @@ std::optional<std::vector<Worksheet>> class_sheets(float clock, const std::vecto
         bool seen = false;
         for (const Worksheet& sheet : sheets) seen = seen || same_scenario(sheet.scenario, reached->scenario);
         if (seen) continue;
-        Worksheet sheet = student_sheet(setting, reached->scenario, start, reached->way_back,
-                                        numbered(names[sheets.size()], sheets.size()));
-        if (reads_clean(scratch, sheet)) sheets.push_back(std::move(sheet));
+        if (!reads_clean(scratch, reached->scenario, setting.exposures)) continue;
+        sheets.push_back(student_sheet(setting, reached->scenario, start, reached->way_back,
+                                       numbered(names[sheets.size()], sheets.size())));
     }
     cairo_destroy(scratch);
     cairo_surface_destroy(surface);

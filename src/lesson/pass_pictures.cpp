@@ -19,7 +19,7 @@ long hundredths_at(long frames) {
 
 }  // namespace
 
-PassLength take_pass_pictures(const Framebuffer& screen, const StepToPause& step, const TakePicture& take) {
+long take_pass_pictures(const Framebuffer& screen, const StepToPause& step, const TakePicture& take) {
     take(screen, 0);
     long frames = 0;
     for (Pause pause = Pause::restarted; pause != Pause::departed;) {
@@ -31,7 +31,7 @@ PassLength take_pass_pictures(const Framebuffer& screen, const StepToPause& step
     // shows, one hundredth.
     const long end = hundredths_at(frames);
     take(screen, end);
-    return {frames, end + 1};
+    return end + 1;
 }
 
 }  // namespace kolmera

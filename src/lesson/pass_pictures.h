@@ -18,13 +18,9 @@ using StepToPause = std::function<Pause()>;
 // Takes the screen as it stands, shown from `hundredths` on.
 using TakePicture = std::function<void(const Framebuffer& screen, long hundredths)>;
 
-struct PassLength {
-    long frames = 0;          // replay frames in the pass
-    long end_hundredths = 0;  // the moment the pass ends: the last picture is shown until then
-};
-
 // Steps the program whose screen is `screen` through the pass, handing `take` the first
-// picture at 0, one after every 20 ms of frames and the end's picture.
-PassLength take_pass_pictures(const Framebuffer& screen, const StepToPause& step, const TakePicture& take);
+// picture at 0, one after every 20 ms of frames and the end's picture. Returns the moment
+// the pass ends, in hundredths: the last picture is shown until then.
+long take_pass_pictures(const Framebuffer& screen, const StepToPause& step, const TakePicture& take);
 
 }  // namespace kolmera

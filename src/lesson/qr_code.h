@@ -12,7 +12,6 @@ namespace kolmera {
 
 inline constexpr double code_side_mm = 25.0;
 inline constexpr double smallest_module_mm = 0.5;
-inline constexpr int quiet_zone_modules = 4;
 
 // The modules of `text`'s code, rows from the top, true for a dark one, without the quiet
 // zone; none when it is too long to be read at code_side_mm.

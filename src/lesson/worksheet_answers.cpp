@@ -8,9 +8,9 @@ namespace {
 
 Motion motion(float m, float vx, float vy) { return {vx, vy, m * vx, m * vy}; }
 
-float kinetic_energy(float m, float vx, float vy) {
-    return static_cast<float>(0.5 * m * (double{vx} * vx + double{vy} * vy));
-}
+double exact_kinetic_energy(float m, float vx, float vy) { return 0.5 * m * (double{vx} * vx + double{vy} * vy); }
+
+float kinetic_energy(float m, float vx, float vy) { return static_cast<float>(exact_kinetic_energy(m, vx, vy)); }
 
 }  // namespace
 
@@ -31,8 +31,7 @@ Answers answers_of(const Scenario& s) {
     // would leave a residue of a few 1e-8 where nothing is lost. Particle 1 always moves.
     const double relative = (double{s.vx1} - s.vx2) * (double{s.vx1} - s.vx2) + (double{s.vy1} - s.vy2) * (double{s.vy1} - s.vy2);
     const double relative_energy = 0.5 * s.m1 * s.m2 / (double{s.m1} + s.m2) * relative;
-    const double before = 0.5 * s.m1 * (double{s.vx1} * s.vx1 + double{s.vy1} * s.vy1) +
-                          0.5 * s.m2 * (double{s.vx2} * s.vx2 + double{s.vy2} * s.vy2);
+    const double before = exact_kinetic_energy(s.m1, s.vx1, s.vy1) + exact_kinetic_energy(s.m2, s.vx2, s.vy2);
     a.energy_lost = static_cast<float>((1.0 - double{s.e} * s.e) * relative_energy / before);
     const double approach = std::hypot(double{s.vx1} - s.vx2, double{s.vy1} - s.vy2);
     const double departure = std::hypot(double{s.ux1} - s.ux2, double{s.uy1} - s.uy2);

@@ -171,7 +171,11 @@ void draw_questions(cairo_t* cr, double x, double y) {
 
 }  // namespace
 
-StrobeLayout draw_students_page(cairo_t* cr, const Worksheet& sheet) {
+StrobeLayout students_strobe_layout(cairo_t* cr, const Scenario& s, int exposures) {
+    return lay_out_strobe_picture(cr, s, exposures, {left_mm, 57.0, text_width_mm, 90.0});
+}
+
+void draw_students_page(cairo_t* cr, const Worksheet& sheet) {
     const Scenario& s = sheet.scenario;
     const int n = sheet.exposures;
     draw_title(cr, "Werkblad: botsing van twee deeltjes");
@@ -186,8 +190,7 @@ StrobeLayout draw_students_page(cairo_t* cr, const Worksheet& sheet) {
                       "Assen: x naar rechts, y omhoog, de oorsprong in het kruisje. Naar links of naar beneden is een "
                       "component negatief.");
 
-    const Box picture_box{left_mm, 57.0, text_width_mm, 90.0};
-    const StrobeLayout picture = lay_out_strobe_picture(cr, s, n, picture_box);
+    const StrobeLayout picture = students_strobe_layout(cr, s, n);
     double y = 46.5;
     set_grey(cr, 0.0);
     for (const std::string& line : given_lines(s, n, picture)) {
@@ -225,7 +228,6 @@ StrobeLayout draw_students_page(cairo_t* cr, const Worksheet& sheet) {
     const Box sketch{right, 218.0, column_mm, 40.0};
     draw_light_grid(cr, sketch, 5.0);
     draw_footer(cr, sheet, true);
-    return picture;
 }
 
 void draw_answers_page(cairo_t* cr, const Worksheet& sheet) {

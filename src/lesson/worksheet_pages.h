@@ -8,8 +8,9 @@
 
 namespace kolmera {
 
-// Returns the layout of the strobe picture drawn: whether its phases read clean.
-StrobeLayout draw_students_page(cairo_t* cr, const Worksheet& sheet);
+void draw_students_page(cairo_t* cr, const Worksheet& sheet);
+// The layout of the students' page's strobe picture of `s`: whether its phases read clean.
+StrobeLayout students_strobe_layout(cairo_t* cr, const Scenario& s, int exposures);
 void draw_answers_page(cairo_t* cr, const Worksheet& sheet);
 
 }  // namespace kolmera

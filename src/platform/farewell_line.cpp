@@ -31,14 +31,15 @@ void write_farewell(int fd) {
     if (line >= 0) write_whole(fd, farewell.lines[line].data(), farewell.lines[line].size());
 }
 
-void write_whole(int fd, const char* bytes, std::size_t length) {
+bool write_whole(int fd, const char* bytes, std::size_t length) {
     while (length > 0) {
         const ssize_t n = write(fd, bytes, length);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // the file is gone: nothing more to do for it
+        if (n <= 0) return false;  // the file is gone: nothing more to do for it
         bytes += n;
         length -= static_cast<std::size_t>(n);
     }
+    return true;
 }
 
 }  // namespace kolmera

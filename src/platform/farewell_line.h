@@ -17,7 +17,7 @@ void prepare_farewell(std::string_view line);
 void write_farewell(int fd);
 
 // Writes `bytes` on `fd` whole, a piece at a time as the file takes them, over interrupted
-// writes; stops when the file is gone. Safe in a handler.
-void write_whole(int fd, const char* bytes, std::size_t length);
+// writes; stops, false, when the file is gone. Safe in a handler.
+bool write_whole(int fd, const char* bytes, std::size_t length);
 
 }  // namespace kolmera

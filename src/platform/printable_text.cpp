@@ -1,5 +1,7 @@
 #include "platform/printable_text.h"
 
+#include "platform/typed_character.h"
+
 namespace kolmera {
 
 namespace {
@@ -8,22 +10,13 @@ namespace {
 // 0 for a control character, a stray or overlong byte, a surrogate or a code point above
 // U+10FFFF.
 std::size_t printable_length(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead >= 0x20 && lead < 0x7F) return 1;
-    std::size_t length = 0;
-    char32_t code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07;
-    else return 0;
-    if (text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-        code = code << 6 | (byte(i) & 0x3F);
-    }
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    const bool control = code >= 0x80 && code < 0xA0;
+    const auto typed = first_utf8_character(text);
+    if (!typed) return 0;
+    const char32_t code = typed->character;
+    const std::size_t length = typed->length;
+    const bool overlong = (length == 2 && code < 0x80) || (length == 3 && code < 0x800) ||
+                          (length == 4 && code < 0x10000);
+    const bool control = code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0);
     const bool surrogate = code >= 0xD800 && code < 0xE000;
     if (overlong || control || surrogate || code > 0x10FFFF) return 0;
     return length;

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "control/program_insides.h"
 #include "lesson/pass_pictures.h"
 #include "lesson/worksheet.h"
 #include "lesson/worksheet_student.h"
@@ -29,8 +28,8 @@ using namespace kolmera;
 
 namespace {
 
-void print_state(const Program& program) {
-    const Machine& m = ProgramInsides::machine(program);
+void print_state(const HeadlessProgram& run) {
+    const Machine& m = run.machine();
     const Scenario& s = m.scenario;
     const Replay& r = m.replay;
     const std::pair<const char*, float> values[] = {
@@ -42,17 +41,17 @@ void print_state(const Program& program) {
         {"x2", r.x2},   {"y2", r.y2},
     };
     for (const auto& [name, value] : values) std::printf("%s %.9g\n", name, double{value});
-    std::printf("frames %ld\nended %d\n", r.frames_last_phase, program.ended() ? 1 : 0);
+    std::printf("frames %ld\nended %d\n", r.frames_last_phase, run.ended() ? 1 : 0);
 }
 
 // The pass from the run's restart stop as a looping GIF, into `file`.
 bool write_pass_gif(HeadlessProgram& run, std::FILE* file, std::string& error) {
     GifFile gif;
     if (!gif.open(file, error)) return false;
-    const PassLength pass =
+    const long end_hundredths =
         take_pass_pictures(run.machine().screen.framebuffer(), [&run] { return run.step(); },
                            [&gif](const Framebuffer& screen, long hundredths) { gif.add_picture(screen, hundredths); });
-    return gif.finish(pass.end_hundredths, error);
+    return gif.finish(end_hundredths, error);
 }
 
 // The refusal when two outputs name one file, or nothing when each has its own.
@@ -120,7 +119,7 @@ int main(int argc, char** argv) {
             return 1;
     }
     if (!write_scenario_files(sheet, options)) return 1;
-    if (options.state) print_state(run.program());
+    if (options.state) print_state(run);
     if (options.text) std::fputs(screen_text(machine.screen).c_str(), stdout);
     if (!options.gif_file.empty()) {
         if (!write_output(options.gif_file,

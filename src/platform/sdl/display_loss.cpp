@@ -37,6 +37,18 @@ int on_x_error(Display* display, XErrorEvent* error) {
     return earlier_error_handler ? earlier_error_handler(display, error) : 0;
 }
 
+// Looks at each X event SDL hands on as it arrives, and keeps it out of the queue: every X
+// event (a mouse move, a focus change) becomes one, and a queued one would wake the loop.
+int take_system_event(void*, SDL_Event* event) {
+    if (event->type != SDL_SYSWMEVENT) return 1;
+    if (event->syswm.msg->subsystem == SDL_SYSWM_X11) {
+        const XEvent& x = event->syswm.msg->msg.x11.event;
+        if (x.type == DestroyNotify && x.xdestroywindow.window == watched_window.load())
+            end_with(window_lost_message);
+    }
+    return 0;
+}
+
 }  // namespace
 
 void watch_the_display() {
@@ -50,13 +62,8 @@ void watch_window(SDL_Window* window) {
     SDL_VERSION(&wm.version);
     if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11) return;
     watched_window = wm.info.x11.window;
+    SDL_SetEventFilter(take_system_event, nullptr);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-}
-
-void take_system_event(const SDL_Event& event) {
-    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return;
-    const XEvent& x = event.syswm.msg->msg.x11.event;
-    if (x.type == DestroyNotify && x.xdestroywindow.window == watched_window.load()) end_with(window_lost_message);
 }
 
 }  // namespace kolmera

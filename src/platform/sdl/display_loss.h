@@ -23,7 +23,4 @@ void watch_the_display();
 // `window_lost_message`. Nothing on another video system.
 void watch_window(SDL_Window* window);
 
-// Takes note of an event SDL handed on; X events only (SDL_SYSWMEVENT) matter.
-void take_system_event(const SDL_Event& event);
-
 }  // namespace kolmera

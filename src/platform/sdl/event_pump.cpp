@@ -1,7 +1,6 @@
 #include "platform/sdl/event_pump.h"
 
 #include "platform/sdl/desktop_keys.h"
-#include "platform/sdl/display_loss.h"
 
 namespace kolmera {
 namespace {
@@ -44,9 +43,6 @@ bool pump_events(DesktopWindow& window, KeyQueue& keys) {
             break;
         case SDL_WINDOWEVENT:
             if (shows_anew(event.window.event)) window.needs_redraw();
-            break;
-        case SDL_SYSWMEVENT:
-            take_system_event(event);
             break;
         default:
             break;

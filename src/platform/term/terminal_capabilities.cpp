@@ -80,8 +80,6 @@ std::string locale_refusal(const TerminalEnvironment& e) {
 
 bool linux_console(const std::string& type) { return type == "linux" || type.starts_with("linux-"); }
 
-}  // namespace
-
 TerminalEnvironment environment_now() {
     const auto value = [](const char* name) {
         const char* v = std::getenv(name);
@@ -89,6 +87,8 @@ TerminalEnvironment environment_now() {
     };
     return {value("TERM"), value("COLORTERM"), value("LC_ALL"), value("LC_CTYPE"), value("LANG")};
 }
+
+}  // namespace
 
 CapabilityChoice choose_capabilities(const TerminalEnvironment& e) {
     CapabilityChoice choice;

@@ -36,8 +36,6 @@ struct TerminalEnvironment {
     std::string lc_all, lc_ctype, lang;
 };
 
-TerminalEnvironment environment_now();
-
 // The capabilities, or the reason the program cannot run there (one line, without the
 // program's name and the line end); the refusal is empty when it can.
 struct CapabilityChoice {

@@ -31,16 +31,7 @@ constexpr double seconds_per_update = 1.0 / 30;
 constexpr int input = STDIN_FILENO, output = STDOUT_FILENO;
 
 // One write() for the whole update, unless the terminal takes it in pieces.
-bool send(const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(output, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
+bool send(const std::string& bytes) { return write_whole(output, bytes.data(), bytes.size()); }
 
 void read_keys(KeyDecoder& decoder, KeyQueue& keys, double now) {
     char bytes[128];

@@ -8,7 +8,6 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,9 +53,9 @@ public:
         while (!keys_.empty()) typed.push(keys_.poll());
         return true;
     }
-    // Converts and puts on the canvas only the parts of the screen that changed, and keeps
-    // the text printed on it.
+    // Converts and puts on the canvas only the parts of the screen that changed.
     bool show(const Screen& screen, const ChangedRegions& changes) override {
+        screen_ = &screen;
         const Framebuffer& fb = screen.framebuffer();
         if (!presenting) {
             owes_whole_screen_ = owes_whole_screen_ || !changes.empty();
@@ -70,22 +69,24 @@ public:
                 present(pixels_, part);
             });
         }
-        for (int row = 1; row <= Screen::rows; ++row)
-            for (int column = 1; column <= Screen::columns; ++column) {
-                const char c = screen.printed_at(row, column);
-                printed_[(row - 1) * Screen::columns + column - 1] = c == 0 ? ' ' : c;
-            }
         return true;
     }
     void way_back_changed(const LiveRun&) override { address.changed(); }
     // The text printed on the screen as last shown: rows of Screen::columns characters.
-    std::string_view printed() const { return {printed_.data(), printed_.size()}; }
+    std::string printed() const {
+        std::string text(Screen::rows * Screen::columns, ' ');
+        for (int row = 1; row <= Screen::rows; ++row)
+            for (int column = 1; column <= Screen::columns; ++column)
+                if (const char c = screen_->printed_at(row, column); c != 0)
+                    text[(row - 1) * Screen::columns + column - 1] = c;
+        return text;
+    }
 
 private:
     KeyQueue keys_;  // typed since the last time round
     CanvasPixels pixels_;
     bool owes_whole_screen_ = false;
-    std::array<char, Screen::rows * Screen::columns> printed_{};
+    const Screen* screen_ = nullptr;  // the screen last shown
 };
 
 std::unique_ptr<LiveRun> run;  // a fresh run is a fresh LiveRun
@@ -104,9 +105,9 @@ void keep_address_and_text(bool ending) {
     if (ending ? build.address.take_waiting() : build.address.due(now, typing))
         write_address(run->first_reading(), run->way_back());
     if (ending || typing) return;
-    const std::string_view printed = build.printed();
+    const std::string printed = build.printed();
     if (printed != text_shown) text_pacing.changed();
-    if (text_pacing.due(now, typing)) {
+    if (text_pacing.due(now, false)) {
         text_shown = printed;
         show_text(readable_rows(printed, Screen::columns));
     }

@@ -32,10 +32,7 @@ EM_JS(void, address_listen_for_changes, (), {
 });
 
 EM_JS(void, address_show_notice, (const char* text), {
-    const notice = document.getElementById("notice");
-    notice.textContent = text ? UTF8ToString(text) : "";
-    notice.hidden = !text;
-    document.body.classList.toggle("noticed", !!text);
+    Module.page.showNotice(text ? UTF8ToString(text) : "");
 });
 
 EM_JS(void, address_set_up_copy, (), {

@@ -21,6 +21,12 @@ EM_JS(void, page_set_up, (), {
         escapeLocked: false,
     };
     Module.page = page;
+    // The one line above the picture that says what went wrong; none for empty text.
+    page.showNotice = text => {
+        notice.textContent = text || "";
+        notice.hidden = !text;
+        document.body.classList.toggle("noticed", !!text);
+    };
     // The picture leaves room for the notice as it wraps.
     new ResizeObserver(() => {
         if (notice.hidden) document.body.style.removeProperty("--notice");
@@ -29,10 +35,7 @@ EM_JS(void, page_set_up, (), {
     // An exception nobody caught (the program aborted); not a browser's report without one,
     // such as a resize observer's that runs late.
     addEventListener("error", event => {
-        if (!event.error) return;
-        notice.textContent = "Kolmera is vastgelopen en staat stil. Laad de pagina opnieuw.";
-        notice.hidden = false;
-        document.body.classList.add("noticed");
+        if (event.error) page.showNotice("Kolmera is vastgelopen en staat stil. Laad de pagina opnieuw.");
     });
     const fullScreen = () => {
         if (!document.fullscreenElement && document.documentElement.requestFullscreen)

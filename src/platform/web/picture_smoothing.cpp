@@ -16,8 +16,7 @@ EM_JS(void, picture_smoothing_set_up, (), {
             followRatio();
         }, {once: true});
     };
-    if (typeof ResizeObserver === "function") new ResizeObserver(follow).observe(screen);
-    else addEventListener("resize", follow);
+    new ResizeObserver(follow).observe(screen);
     followRatio();
     follow();
 });
