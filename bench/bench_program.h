@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/headless/headless_program.h"
+#include "control/headless_program.h"
 
 namespace kolmera::bench {
 

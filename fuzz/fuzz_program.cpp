@@ -22,7 +22,7 @@
 
 #include "checked_program.h"
 #include "repeated_keys.h"
-#include "platform/random_source.h"
+#include "platform/time/random_source.h"
 
 using namespace kolmera;
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/program_options.h"
-#include "platform/scenario_options.h"
+#include "platform/options/program_options.h"
+#include "platform/options/scenario_options.h"
 
 using namespace kolmera;
 

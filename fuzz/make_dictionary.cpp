@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "platform/scenario_options.h"
+#include "platform/options/scenario_options.h"
 #include "repeated_keys.h"
 
 namespace {

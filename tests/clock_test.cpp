@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "platform/clock.h"
-#include "platform/headless/virtual_clock.h"
+#include "platform/time/clock.h"
+#include "control/virtual_clock.h"
 
 namespace kolmera {
 namespace {

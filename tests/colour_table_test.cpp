@@ -2,7 +2,7 @@
 // brown (0xAA5500) and light red (0xFF5555) worked out by hand for each layout.
 #include <gtest/gtest.h>
 
-#include "platform/pixel_conversion.h"
+#include "platform/picture/pixel_conversion.h"
 
 namespace kolmera {
 namespace {

@@ -12,8 +12,8 @@
 #include "display/momentum_diagram.h"
 #include "display/scene.h"
 #include "headless_run.h"
-#include "platform/palette.h"
-#include "platform/rasteriser.h"
+#include "platform/screen/palette.h"
+#include "platform/screen/rasteriser.h"
 #include "soak/pixel_changes.h"
 
 namespace kolmera {

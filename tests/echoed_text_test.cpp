@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/headless/snapshot_options.h"
-#include "platform/printable_text.h"
-#include "platform/program_options.h"
+#include "platform/options/printable_text.h"
+#include "platform/options/program_options.h"
 
 namespace kolmera {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "control/frame_pacing.h"
 #include "control/program_insides.h"
-#include "platform/headless/virtual_clock.h"
-#include "platform/random_source.h"
+#include "control/virtual_clock.h"
+#include "platform/time/random_source.h"
 
 namespace kolmera {
 namespace {

@@ -1,6 +1,6 @@
 #include "headless_run.h"
 
-#include "platform/cell_reading.h"
+#include "platform/screen/cell_reading.h"
 
 namespace kolmera::test {
 

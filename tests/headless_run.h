@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_program.h"
+#include "control/headless_program.h"
 #include "platform/headless/snapshot_options.h"
 #include "platform/headless/snapshot_run.h"
 

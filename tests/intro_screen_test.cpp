@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "headless_run.h"
-#include "platform/cell_reading.h"
+#include "platform/screen/cell_reading.h"
 
 namespace kolmera {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/headless/snapshot_options.h"
-#include "platform/program_options.h"
-#include "platform/scenario_options.h"
+#include "platform/options/program_options.h"
+#include "platform/options/scenario_options.h"
 
 namespace kolmera {
 namespace {
@@ -84,7 +84,7 @@ TEST(KeyListNames, EveryTextListsTheNamesAListKnows) {
         std::string_view marker;
         bool first_build_only;
     } places[] = {
-        {"scenario_options.h", file_text("src/platform/scenario_options.h"), "A key list is", false},
+        {"scenario_options.h", file_text("src/platform/options/scenario_options.h"), "A key list is", false},
         {"kolmera --help", program_usage("kolmera", false), "--keys LIST", false},
         {"kolmera-term --help", program_usage("kolmera-term", true), "--keys LIST", false},
         {"kolmera-snapshot --help", snapshot_usage, "--keys LIST", false},

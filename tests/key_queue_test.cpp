@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/key_queue.h"
+#include "platform/keys/key_queue.h"
 
 namespace kolmera {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "headless_run.h"
 #include "model/scenario.h"
-#include "platform/random_source.h"
+#include "platform/time/random_source.h"
 
 namespace kolmera {
 namespace {

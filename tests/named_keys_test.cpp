@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/typed_character.h"
+#include "platform/keys/typed_character.h"
 
 namespace kolmera {
 namespace {

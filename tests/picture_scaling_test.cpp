@@ -1,7 +1,7 @@
 // Where each screen pixel takes its colour from, worked out by hand for a few sizes: the
 // picture enlarged by a whole number with nearest pixels, then scaled linearly, as a texture
 // sampler does it (sample at the pixel's centre, blend the two nearest enlarged pixels).
-#include "platform/picture_scaling.h"
+#include "platform/picture/picture_scaling.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/rasteriser.h"
+#include "platform/screen/rasteriser.h"
 
 namespace kolmera {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scenario_options.h"
+#include "platform/options/scenario_options.h"
 
 namespace kolmera {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "headless_run.h"
-#include "platform/scenario_options.h"
+#include "platform/options/scenario_options.h"
 
 namespace kolmera {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "lesson/worksheet.h"
-#include "platform/headless/headless_program.h"
+#include "control/headless_program.h"
 #include "snapshot_command.h"
 
 namespace kolmera {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "lesson/worksheet.h"
-#include "platform/headless/headless_program.h"
+#include "control/headless_program.h"
 
 namespace kolmera {
 namespace {

@@ -6,12 +6,12 @@
 
 #include <string_view>
 
-#include "platform/key.h"
+#include "platform/keys/key.h"
 
 namespace kolmera {
 
 struct BoundKey {
-    Key key;                 // named in a key list as platform/scenario_options.h names it
+    Key key;                 // named in a key list as platform/options/scenario_options.h names it
     std::string_view label;  // as the intro screen names it: "LT", "3", "SPATIE", ...
     std::string_view action; // what it does, in Dutch, for a screen reader: "sneller", ...
 };

@@ -30,7 +30,7 @@ inline constexpr double start_key_seconds = 0.004;
 // Plays up to `frames` replay frames, stopping early when the program waits for the clock
 // or ends; a program waiting for the clock is resumed once even with no frames due, so its
 // wait can end. The frames that type the start keys come on top, until the monotonic time
-// that `now` reads (platform/local_time.h) passes `typing_until`; it is read once every
+// that `now` reads (platform/time/local_time.h) passes `typing_until`; it is read once every
 // few dozen pauses and after every restart. Returns the frames played at the pace.
 long play_frames(Program& program, long frames, double typing_until, double (*now)());
 

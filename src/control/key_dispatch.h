@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/scenario.h"
-#include "platform/key.h"
+#include "platform/keys/key.h"
 
 namespace kolmera {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/local_time.h"
-#include "platform/refresh_pacing.h"
-#include "platform/scenario_options.h"
+#include "platform/time/local_time.h"
+#include "platform/time/refresh_pacing.h"
+#include "platform/options/scenario_options.h"
 
 namespace kolmera {
 

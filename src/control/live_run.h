@@ -2,9 +2,9 @@
 // headers named below, and one existing build folder as an example (sdl/ for a window,
 // term/ for a terminal, web/ for a loop driven from outside).
 //
-// The loop owns the program (control/program.h), its clock (platform/fixed_start_clock.h:
+// The loop owns the program (control/program.h), its clock (platform/time/fixed_start_clock.h:
 // the first reading, then real time), its random source, the pacing (control/frame_pacing.h,
-// platform/refresh_pacing.h), the way back and the exit status. A build writes only what is
+// platform/time/refresh_pacing.h), the way back and the exit status. A build writes only what is
 // its own, as a LiveBuild: its window, terminal or canvas, its key reading, its full-screen,
 // its signals.
 //
@@ -39,32 +39,32 @@
 // - Take the keyboard where no window manager gives it (a plain X server), and give the
 //   screen back as it was found.
 // - Run the random sequence of its build: `RandomSequence::first_build`
-//   (platform/random_source.h, SplitMix64Random) for the desktop and the page,
+//   (platform/time/random_source.h, SplitMix64Random) for the desktop and the page,
 //   `second_build` (Lcg64Random) for the terminal.
 //
 // The headers a live build includes from outside its own folder, all of them:
 //   control/live_run.h           this loop
 //   control/bound_keys.h         the keys bound to a command (a page's default actions,
 //                                the touch keys)
-//   platform/screen.h            the screen: its framebuffer, and where text was printed
-//   platform/framebuffer.h       the picture: 640 x 480 palette indices, changed regions
-//   platform/palette.h           the 16 colours
-//   platform/pixel_conversion.h  palette indices into 32-bit pixels, a region at a time,
+//   platform/screen/screen.h            the screen: its framebuffer, and where text was printed
+//   platform/screen/framebuffer.h       the picture: 640 x 480 palette indices, changed regions
+//   platform/screen/palette.h           the 16 colours
+//   platform/picture/pixel_conversion.h  palette indices into 32-bit pixels, a region at a time,
 //                                and the colour table for a surface's channel masks
-//   platform/letterbox.h         where the 4:3 picture goes in a window of any size
-//   platform/picture_scaling.h   the picture scaled into the letterbox
-//   platform/font.h              the text cells' size in pixels
-//   platform/cell_reading.h      what a text cell holds, read from its pixels
-//   platform/key.h               the keys the program polls
-//   platform/key_queue.h         where a build pushes them
-//   platform/typed_character.h   typed characters as keys
-//   platform/program_options.h   the command line of the desktop and terminal programs
-//   platform/scenario_options.h  a scenario as a key list, a command or an address
-//   platform/printable_text.h    text given by the user, made safe to show back (a notice
+//   platform/picture/letterbox.h         where the 4:3 picture goes in a window of any size
+//   platform/picture/picture_scaling.h   the picture scaled into the letterbox
+//   platform/screen/font.h              the text cells' size in pixels
+//   platform/screen/cell_reading.h      what a text cell holds, read from its pixels
+//   platform/keys/key.h               the keys the program polls
+//   platform/keys/key_queue.h         where a build pushes them
+//   platform/keys/typed_character.h   typed characters as keys
+//   platform/options/program_options.h   the command line of the desktop and terminal programs
+//   platform/options/scenario_options.h  a scenario as a key list, a command or an address
+//   platform/options/printable_text.h    text given by the user, made safe to show back (a notice
 //                                that quotes what is wrong with an address)
-//   platform/local_time.h        the time of day to start from, and monotonic time
-//   platform/clock.h             the clock, for a build that reads the time of day itself
-//   platform/farewell_line.h     the way back kept ready for a handler that ends the process
+//   platform/time/local_time.h        the time of day to start from, and monotonic time
+//   platform/time/clock.h             the clock, for a build that reads the time of day itself
+//   platform/options/farewell_line.h     the way back kept ready for a handler that ends the process
 #pragma once
 
 #include <memory>
@@ -75,11 +75,11 @@
 
 #include "control/frame_pacing.h"
 #include "control/program.h"
-#include "platform/fixed_start_clock.h"
-#include "platform/framebuffer.h"
-#include "platform/key_queue.h"
-#include "platform/random_source.h"
-#include "platform/screen.h"
+#include "platform/time/fixed_start_clock.h"
+#include "platform/screen/framebuffer.h"
+#include "platform/keys/key_queue.h"
+#include "platform/time/random_source.h"
+#include "platform/screen/screen.h"
 
 namespace kolmera {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "model/scenario.h"
-#include "platform/clock.h"
-#include "platform/key_queue.h"
-#include "platform/random_source.h"
-#include "platform/screen.h"
+#include "platform/time/clock.h"
+#include "platform/keys/key_queue.h"
+#include "platform/time/random_source.h"
+#include "platform/screen/screen.h"
 
 namespace kolmera {
 

@@ -1,14 +1,14 @@
 // The program as the live loop (control/live_run.h) and the headless driver
-// (platform/headless/headless_program.h) drive it. A build never makes one itself: it hands
+// (control/headless_program.h) drive it. A build never makes one itself: it hands
 // the live loop its window, its key reading and its wait.
 //
 // Create: `auto program = std::make_unique<Program>(clock, random, start_keys);` with the
-//   clock the program reads (seconds since midnight, platform/clock.h) and the random source
-//   its start scenario is drawn from (platform/random_source.h). Both must outlive the
+//   clock the program reads (seconds since midnight, platform/time/clock.h) and the random source
+//   its start scenario is drawn from (platform/time/random_source.h). Both must outlive the
 //   program. The program owns everything else: the screen, the key queue, the scenario, the
-//   replay. `start_keys` (a --keys list, platform/scenario_options.h) are typed after start:
+//   replay. `start_keys` (a --keys list, platform/options/scenario_options.h) are typed after start:
 //   each at the first pause at which the key queue is empty.
-// Feed in: `type(key)` for every key the user types (platform/key.h); the program takes them
+// Feed in: `type(key)` for every key the user types (platform/keys/key.h); the program takes them
 //   into its key queue when it resumes, once the keys given at start are all typed (until
 //   then they wait, up to a queue's worth). Esc alone is never held back: typed while start
 //   keys remain, it is the next key the program polls, and the keys given at start end

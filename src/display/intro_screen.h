@@ -3,7 +3,7 @@
 // at every blink, each printing exactly covering the last.
 #pragma once
 
-#include "platform/screen.h"
+#include "platform/screen/screen.h"
 
 namespace kolmera {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/scenario.h"
-#include "platform/screen.h"
+#include "platform/screen/screen.h"
 
 namespace kolmera {
 

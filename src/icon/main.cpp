@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "display/scene.h"
-#include "platform/palette.h"
+#include "platform/screen/palette.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "lesson/page_document.h"
 #include "lesson/worksheet_pages.h"
 #include "lesson/worksheet_summary.h"
-#include "platform/random_source.h"
+#include "platform/time/random_source.h"
 
 namespace kolmera {
 

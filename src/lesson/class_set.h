@@ -15,7 +15,7 @@
 #include "lesson/worksheet.h"
 #include "lesson/worksheet_student.h"
 #include "model/scenario.h"
-#include "platform/key.h"
+#include "platform/keys/key.h"
 
 namespace kolmera {
 

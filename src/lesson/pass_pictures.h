@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "control/routine.h"
-#include "platform/framebuffer.h"
+#include "platform/screen/framebuffer.h"
 
 namespace kolmera {
 

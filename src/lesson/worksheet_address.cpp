@@ -1,6 +1,6 @@
 #include "lesson/worksheet_address.h"
 
-#include "platform/scenario_options.h"
+#include "platform/options/scenario_options.h"
 
 namespace kolmera {
 

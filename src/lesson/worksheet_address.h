@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/key.h"
+#include "platform/keys/key.h"
 
 namespace kolmera {
 

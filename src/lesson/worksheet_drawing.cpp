@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "lesson/plain_number.h"
-#include "platform/palette.h"
+#include "platform/screen/palette.h"
 
 namespace kolmera {
 

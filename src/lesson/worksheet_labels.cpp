@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/segment_clipping.h"
+#include "platform/screen/segment_clipping.h"
 
 namespace kolmera {
 

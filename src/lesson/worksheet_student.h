@@ -8,7 +8,7 @@
 
 #include "lesson/worksheet.h"
 #include "model/scenario.h"
-#include "platform/key.h"
+#include "platform/keys/key.h"
 
 namespace kolmera {
 

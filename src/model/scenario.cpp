@@ -3,7 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "platform/random_source.h"
+#include "platform/time/random_source.h"
 
 namespace kolmera {
 

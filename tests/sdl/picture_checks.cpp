@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "desktop_program.h"
-#include "platform/cell_reading.h"
+#include "platform/screen/cell_reading.h"
 #include "reference_replay.h"
 
 namespace kolmera::testing {

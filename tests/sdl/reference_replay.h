@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/headless/headless_program.h"
-#include "platform/key.h"
+#include "control/headless_program.h"
+#include "platform/keys/key.h"
 #include "screen_capture.h"
 
 namespace kolmera::testing {

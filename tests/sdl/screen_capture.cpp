@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/palette.h"
+#include "platform/screen/palette.h"
 
 namespace kolmera::testing {
 

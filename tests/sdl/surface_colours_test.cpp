@@ -2,8 +2,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/palette.h"
-#include "platform/pixel_conversion.h"
+#include "platform/screen/palette.h"
+#include "platform/picture/pixel_conversion.h"
 
 namespace kolmera {
 namespace {

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "case_names.h"
-#include "platform/headless/headless_program.h"
-#include "platform/random_source.h"
+#include "control/headless_program.h"
+#include "platform/time/random_source.h"
 
 namespace kolmera {
 namespace {

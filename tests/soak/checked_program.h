@@ -8,7 +8,7 @@
 #include <string>
 
 #include "pixel_changes.h"
-#include "platform/headless/headless_program.h"
+#include "control/headless_program.h"
 #include "rules.h"
 
 namespace kolmera::soak {

@@ -8,7 +8,7 @@
 #include <random>
 #include <span>
 
-#include "platform/key_queue.h"
+#include "platform/keys/key_queue.h"
 
 namespace kolmera::soak {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/framebuffer.h"
+#include "platform/screen/framebuffer.h"
 
 namespace kolmera::test {
 

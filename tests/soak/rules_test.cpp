@@ -10,8 +10,8 @@
 #include <ostream>
 
 #include "checked_program.h"
-#include "platform/headless/virtual_clock.h"
-#include "platform/random_source.h"
+#include "control/virtual_clock.h"
+#include "platform/time/random_source.h"
 
 namespace kolmera::soak {
 namespace {

@@ -14,8 +14,8 @@
 
 #include "checked_program.h"
 #include "key_stream.h"
-#include "platform/headless/virtual_clock.h"
-#include "platform/random_source.h"
+#include "control/virtual_clock.h"
+#include "platform/time/random_source.h"
 
 using namespace kolmera;
 using namespace kolmera::soak;

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/screen/screen.h"
 #include "platform/term/terminal_cells.h"
 #include "tmux_session.h"
 

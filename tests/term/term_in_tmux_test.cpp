@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/palette.h"
+#include "platform/screen/palette.h"
 #include "platform/term/terminal_picture.h"
 #include "tmux_session.h"
 

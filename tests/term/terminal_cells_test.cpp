@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/font.h"
-#include "platform/screen.h"
+#include "platform/screen/font.h"
+#include "platform/screen/screen.h"
 
 namespace kolmera {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/palette.h"
+#include "platform/screen/palette.h"
 #include "platform/web/canvas_pixels.h"
 
 namespace kolmera {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/printable_text.h"
+#include "platform/options/printable_text.h"
 
 namespace kolmera {
 

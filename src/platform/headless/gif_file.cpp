@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/palette.h"
+#include "platform/screen/palette.h"
 
 namespace kolmera {
 

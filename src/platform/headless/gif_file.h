@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/framebuffer.h"
+#include "platform/screen/framebuffer.h"
 
 namespace kolmera {
 

@@ -6,7 +6,7 @@
 #include "lesson/scenario_data_csv.h"
 #include "lesson/worksheet_student.h"
 #include "platform/headless/class_names.h"
-#include "platform/headless/headless_program.h"
+#include "control/headless_program.h"
 #include "platform/headless/snapshot_run.h"
 #include "platform/headless/written_output.h"
 

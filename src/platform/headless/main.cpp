@@ -11,7 +11,7 @@
 #include "lesson/pass_pictures.h"
 #include "lesson/worksheet.h"
 #include "lesson/worksheet_student.h"
-#include "platform/cell_reading.h"
+#include "platform/screen/cell_reading.h"
 #include "platform/headless/gif_file.h"
 #include "platform/headless/lesson_files.h"
 #include "platform/headless/output_file.h"
@@ -19,10 +19,10 @@
 #include "platform/headless/snapshot_options.h"
 #include "platform/headless/snapshot_run.h"
 #include "platform/headless/written_output.h"
-#include "platform/local_time.h"
-#include "platform/printable_text.h"
-#include "platform/program_options.h"
-#include "platform/standard_output.h"
+#include "platform/time/local_time.h"
+#include "platform/options/printable_text.h"
+#include "platform/options/program_options.h"
+#include "platform/options/standard_output.h"
 
 using namespace kolmera;
 

@@ -2,7 +2,7 @@
 
 #include <png.h>
 
-#include "platform/palette.h"
+#include "platform/screen/palette.h"
 
 namespace kolmera {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/framebuffer.h"
+#include "platform/screen/framebuffer.h"
 
 namespace kolmera {
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "lesson/class_set.h"
-#include "platform/printable_text.h"
-#include "platform/program_options.h"
+#include "platform/options/printable_text.h"
+#include "platform/options/program_options.h"
 
 namespace kolmera {
 

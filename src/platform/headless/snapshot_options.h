@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/key.h"
+#include "platform/keys/key.h"
 
 namespace kolmera {
 

@@ -1,6 +1,6 @@
 #include "platform/headless/snapshot_run.h"
 
-#include "platform/headless/headless_program.h"
+#include "control/headless_program.h"
 
 namespace kolmera {
 

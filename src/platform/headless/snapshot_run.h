@@ -2,7 +2,7 @@
 // the virtual clock moved only while the program waits, stopped where the options say.
 #pragma once
 
-#include "platform/headless/headless_program.h"
+#include "control/headless_program.h"
 #include "platform/headless/snapshot_options.h"
 
 namespace kolmera {

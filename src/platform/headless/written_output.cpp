@@ -1,7 +1,7 @@
 #include "platform/headless/written_output.h"
 
 #include "platform/headless/output_file.h"
-#include "platform/printable_text.h"
+#include "platform/options/printable_text.h"
 
 namespace kolmera {
 

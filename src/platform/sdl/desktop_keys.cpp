@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/typed_character.h"
+#include "platform/keys/typed_character.h"
 
 namespace kolmera {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <SDL.h>
 
-#include "platform/key.h"
-#include "platform/key_queue.h"
+#include "platform/keys/key.h"
+#include "platform/keys/key_queue.h"
 
 namespace kolmera {
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "control/live_run.h"
-#include "platform/farewell_line.h"
+#include "platform/options/farewell_line.h"
 #include "platform/sdl/desktop_window.h"
 #include "platform/sdl/event_pump.h"
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/framebuffer.h"
-#include "platform/letterbox.h"
-#include "platform/picture_scaling.h"
-#include "platform/pixel_conversion.h"
+#include "platform/screen/framebuffer.h"
+#include "platform/picture/letterbox.h"
+#include "platform/picture/picture_scaling.h"
+#include "platform/picture/pixel_conversion.h"
 
 namespace kolmera {
 

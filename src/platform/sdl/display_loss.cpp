@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "platform/farewell_line.h"
+#include "platform/options/farewell_line.h"
 
 namespace kolmera {
 namespace {

@@ -1,7 +1,7 @@
 // The display taken away under the running program: the X server gone (ended, or the
 // program's connection killed by another client, as xkill does) or the program's window
 // destroyed by another client. Xlib's own handlers would print an X error report and exit
-// without the way back; here the way back (platform/farewell_line.h) is printed, then one
+// without the way back; here the way back (platform/options/farewell_line.h) is printed, then one
 // line that says what happened, and the process ends at once with status 1, without a word
 // more to the X server (SDL would wait for ever to see a destroyed window unmapped).
 #pragma once

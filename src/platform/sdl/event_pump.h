@@ -3,7 +3,7 @@
 // a request to quit; the window destroyed by another program ends the program too.
 #pragma once
 
-#include "platform/key_queue.h"
+#include "platform/keys/key_queue.h"
 #include "platform/sdl/desktop_window.h"
 
 namespace kolmera {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/local_time.h"
-#include "platform/program_options.h"
+#include "platform/time/local_time.h"
+#include "platform/options/program_options.h"
 #include "platform/sdl/desktop_run.h"
 
 using namespace kolmera;

@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key.h"
-#include "platform/key_queue.h"
+#include "platform/keys/key.h"
+#include "platform/keys/key_queue.h"
 
 namespace kolmera {
 

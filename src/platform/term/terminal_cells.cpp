@@ -3,8 +3,8 @@
 #include <bit>
 #include <charconv>
 
-#include "platform/cell_reading.h"
-#include "platform/font.h"
+#include "platform/screen/cell_reading.h"
+#include "platform/screen/font.h"
 
 namespace kolmera {
 

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "platform/framebuffer.h"
-#include "platform/screen.h"
+#include "platform/screen/framebuffer.h"
+#include "platform/screen/screen.h"
 #include "platform/term/terminal_capabilities.h"
 
 namespace kolmera {

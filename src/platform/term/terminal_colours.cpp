@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/palette.h"
+#include "platform/screen/palette.h"
 #include "platform/term/terminal_cells.h"
 
 namespace kolmera {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/font.h"
+#include "platform/screen/font.h"
 #include "platform/term/terminal_colours.h"
 
 namespace kolmera {

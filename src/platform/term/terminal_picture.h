@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/framebuffer.h"
-#include "platform/screen.h"
+#include "platform/screen/framebuffer.h"
+#include "platform/screen/screen.h"
 #include "platform/term/terminal_capabilities.h"
 #include "platform/term/terminal_cells.h"
 

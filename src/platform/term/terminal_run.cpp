@@ -14,9 +14,9 @@
 #include <utility>
 
 #include "control/live_run.h"
-#include "platform/farewell_line.h"
-#include "platform/local_time.h"
-#include "platform/program_options.h"
+#include "platform/options/farewell_line.h"
+#include "platform/time/local_time.h"
+#include "platform/options/program_options.h"
 #include "platform/term/key_decoder.h"
 #include "platform/term/terminal_capabilities.h"
 #include "platform/term/terminal_picture.h"

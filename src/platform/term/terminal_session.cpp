@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/farewell_line.h"
+#include "platform/options/farewell_line.h"
 
 namespace kolmera {
 

@@ -16,7 +16,7 @@
 // a time.
 //
 // After the hand-back of SIGINT and SIGTERM, the handler writes on stderr the farewell line
-// last prepared (platform/farewell_line.h), whole, however long.
+// last prepared (platform/options/farewell_line.h), whole, however long.
 #pragma once
 
 namespace kolmera {

@@ -1,6 +1,6 @@
 #include "platform/web/address_notice.h"
 
-#include "platform/printable_text.h"
+#include "platform/options/printable_text.h"
 
 namespace kolmera {
 

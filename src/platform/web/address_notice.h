@@ -1,12 +1,12 @@
 // The page's notice, in Dutch, for an address that opens no scenario: what is wrong (the
 // clock, the key name or the count the fragment gives, quoted as given), and that the page
 // started as without an address. A long text is cut short; characters that would not show
-// are written as escapes (platform/printable_text.h).
+// are written as escapes (platform/options/printable_text.h).
 #pragma once
 
 #include <string>
 
-#include "platform/scenario_options.h"
+#include "platform/options/scenario_options.h"
 
 namespace kolmera {
 

@@ -1,6 +1,6 @@
 #include "platform/web/canvas_pixels.h"
 
-#include "platform/pixel_conversion.h"
+#include "platform/picture/pixel_conversion.h"
 
 namespace kolmera {
 

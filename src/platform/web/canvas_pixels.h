@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/framebuffer.h"
+#include "platform/screen/framebuffer.h"
 
 namespace kolmera {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "control/bound_keys.h"
-#include "platform/typed_character.h"
+#include "platform/keys/typed_character.h"
 
 namespace kolmera {
 

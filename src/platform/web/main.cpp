@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "control/live_run.h"
-#include "platform/local_time.h"
-#include "platform/screen.h"
+#include "platform/time/local_time.h"
+#include "platform/screen/screen.h"
 #include "platform/web/canvas_pixels.h"
 #include "platform/web/key_mapping.h"
 #include "platform/web/page_address.h"

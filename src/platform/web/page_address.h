@@ -1,5 +1,5 @@
 // The page's address as the way to a scenario and back: `kolmera.html#clock=SECONDS&keys=LIST`
-// opens it (platform/scenario_options.h reads the fragment), and the page keeps its address
+// opens it (platform/options/scenario_options.h reads the fragment), and the page keeps its address
 // naming the scenario on the screen, so that a copy of it or a reload gives that scenario.
 // An address without a fragment is read from its query instead (`kolmera.html?clock=...`,
 // as people type it), and rewritten as a fragment.
@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/key.h"
-#include "platform/scenario_options.h"
+#include "platform/keys/key.h"
+#include "platform/options/scenario_options.h"
 
 namespace kolmera {
 

@@ -2,7 +2,7 @@
 // time of day the page shows is the one its computer shows.
 #pragma once
 
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 
 namespace kolmera {
 

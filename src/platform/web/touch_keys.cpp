@@ -5,7 +5,7 @@
 #include <string>
 
 #include "control/bound_keys.h"
-#include "platform/scenario_options.h"
+#include "platform/options/scenario_options.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // accessible name is its label, then what it does.
 #pragma once
 
-#include "platform/key.h"
+#include "platform/keys/key.h"
 
 namespace kolmera {
 

@@ -1,0 +1,39 @@
+// Keys typed and not yet polled, oldest first. Bounded like a keyboard buffer: a key typed
+// into a full queue is dropped, and the keys already waiting are kept.
+#pragma once
+
+#include <array>
+
+#include "platform/keys/key.h"
+
+namespace kolmera {
+
+class KeyQueue {
+public:
+    static constexpr int capacity = 16;
+
+    // False when the queue was full and the key was dropped.
+    bool push(Key key) {
+        if (key.empty() || count_ == capacity) return false;
+        keys_[(first_ + count_) % capacity] = key;
+        ++count_;
+        return true;
+    }
+    // The oldest key, or an empty key when none waits. Never waits itself.
+    Key poll() {
+        if (count_ == 0) return {};
+        Key key = keys_[first_];
+        first_ = (first_ + 1) % capacity;
+        --count_;
+        return key;
+    }
+    bool empty() const { return count_ == 0; }
+    int size() const { return count_; }
+
+private:
+    std::array<Key, capacity> keys_{};
+    int first_ = 0;
+    int count_ = 0;
+};
+
+}  // namespace kolmera

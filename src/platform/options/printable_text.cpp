@@ -1,0 +1,64 @@
+#include "platform/options/printable_text.h"
+
+#include "platform/keys/typed_character.h"
+
+namespace kolmera {
+
+namespace {
+
+// The length of the valid UTF-8 sequence of a printable character at the start of `text`;
+// 0 for a control character, a stray or overlong byte, a surrogate or a code point above
+// U+10FFFF.
+std::size_t printable_length(std::string_view text) {
+    const auto typed = first_utf8_character(text);
+    if (!typed) return 0;
+    const char32_t code = typed->character;
+    const std::size_t length = typed->length;
+    const bool overlong = (length == 2 && code < 0x80) || (length == 3 && code < 0x800) ||
+                          (length == 4 && code < 0x10000);
+    const bool control = code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0);
+    const bool surrogate = code >= 0xD800 && code < 0xE000;
+    if (overlong || control || surrogate || code > 0x10FFFF) return 0;
+    return length;
+}
+
+void escape(unsigned char byte, std::string& out) {
+    char name = 0;
+    switch (byte) {
+        case '\a': name = 'a'; break;
+        case '\b': name = 'b'; break;
+        case '\t': name = 't'; break;
+        case '\n': name = 'n'; break;
+        case '\v': name = 'v'; break;
+        case '\f': name = 'f'; break;
+        case '\r': name = 'r'; break;
+        case 0x1B: name = 'e'; break;
+        default: break;
+    }
+    if (name) {
+        out += {'\\', name};
+        return;
+    }
+    static constexpr char hex[] = "0123456789abcdef";
+    out += {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
+}
+
+}  // namespace
+
+std::string printable_text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t length = printable_length(text);
+        if (length == 0) {
+            escape(static_cast<unsigned char>(text[0]), out);
+            text.remove_prefix(1);
+        } else {
+            out += text.substr(0, length);
+            text.remove_prefix(length);
+        }
+    }
+    return out;
+}
+
+}  // namespace kolmera
