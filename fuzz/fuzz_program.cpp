@@ -81,11 +81,8 @@ public:
 
     void play() {
         const std::uint8_t header = byte();
-        const bool second_build = header & 1;
+        BuildRandom random((header & 1) ? BuildKind::second : BuildKind::first);
         clock_.set_hundredths(start_hundredths(header >> 1));
-        SplitMix64Random first;
-        Lcg64Random second;
-        RandomSource& random = second_build ? static_cast<RandomSource&>(second) : first;
         soak::CheckedProgram program(clock_, random, 16);
         program_ = &program;
         while (at_ < size_ && !over()) operation(byte());

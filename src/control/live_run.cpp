@@ -8,14 +8,12 @@
 
 namespace kolmera {
 
-LiveRun::LiveRun(float first_reading, RandomSequence sequence, std::vector<Key> start_keys)
-    : first_reading_(first_reading),
+LiveRun::LiveRun(float first_reading, BuildKind build, std::vector<Key> start_keys)
+    : build_(build),
+      first_reading_(first_reading),
       clock_(first_reading),
-      program_(std::make_unique<Program>(
-          clock_,
-          sequence == RandomSequence::second_build ? static_cast<RandomSource&>(second_random_)
-                                                   : first_random_,
-          std::move(start_keys))) {}
+      random_(build),
+      program_(std::make_unique<Program>(clock_, random_, std::move(start_keys))) {}
 
 bool LiveRun::step(LiveBuild& build) {
     const bool carry_on = build.take_keys(typed_);
@@ -48,8 +46,8 @@ bool LiveRun::typing_start_keys() const {
     return program_->acting_on_start_keys() && program_->last_pause() != Pause::wait;
 }
 
-std::string LiveRun::way_back_line(std::string_view command) const {
-    return scenario_command(command, first_reading_, program_->way_back());
+std::string LiveRun::way_back_line() const {
+    return scenario_command(command_name(build_), first_reading_, program_->way_back());
 }
 
 }  // namespace kolmera

@@ -38,9 +38,9 @@
 //   keeps its address instead).
 // - Take the keyboard where no window manager gives it (a plain X server), and give the
 //   screen back as it was found.
-// - Run the random sequence of its build: `RandomSequence::first_build`
-//   (platform/time/random_source.h, SplitMix64Random) for the desktop and the page,
-//   `second_build` (Lcg64Random) for the terminal.
+// - Name its kind (platform/options/build_kind.h): `BuildKind::first` for the desktop and
+//   the page, `second` for the terminal. The kind picks the random sequence, F11 and F12,
+//   and the command of the way back.
 //
 // The headers a live build includes from outside its own folder, all of them:
 //   control/live_run.h           this loop
@@ -110,13 +110,11 @@ public:
     virtual bool wait(double seconds) = 0;
 };
 
-enum class RandomSequence { first_build, second_build };
-
 class LiveRun {
 public:
     // The clock starts at `first_reading` (the --clock option or the time of day) and runs
     // on in real time; `start_keys` are typed after start.
-    LiveRun(float first_reading, RandomSequence sequence, std::vector<Key> start_keys);
+    LiveRun(float first_reading, BuildKind build, std::vector<Key> start_keys);
 
     // Once round the loop: the keys typed, the frames due, what changed in the picture.
     // False once the program has ended (nothing shown then) or the build asks to end.
@@ -133,14 +131,14 @@ public:
     float first_reading() const { return first_reading_; }
     // The keys that open the scenario on the screen again (control/program.h).
     std::vector<Key> way_back() const { return program_->way_back(); }
-    // The command that does it: `kolmera --clock 1000.00 --keys 'enter,right*5,3'`.
-    std::string way_back_line(std::string_view command) const;
+    // The command of the build that does it: `kolmera --clock 1000.00 --keys 'enter,right*5,3'`.
+    std::string way_back_line() const;
 
 private:
+    BuildKind build_;
     float first_reading_;
     FixedStartClock clock_;
-    SplitMix64Random first_random_;
-    Lcg64Random second_random_;
+    BuildRandom random_;
     std::unique_ptr<Program> program_;
     FramePacer pacer_;
     KeyQueue typed_;

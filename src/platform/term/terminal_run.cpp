@@ -51,7 +51,7 @@ bool wait_for_input(double until) {
 }
 
 // The way back, as the terminal build prints it.
-std::string way_back_line(const LiveRun& run) { return run.way_back_line("kolmera-term") + "\n"; }
+std::string way_back_line(const LiveRun& run) { return run.way_back_line() + "\n"; }
 
 class TerminalBuild final : public PacedBuild {
 public:
@@ -98,15 +98,15 @@ private:
 }  // namespace
 
 int run_in_terminal(const std::vector<std::string>& args, ProcessorCheck processor_check) {
-    ProgramOptions options = parse_program_options(args, true);
-    if (const auto status = answer_options(options, "kolmera-term", true)) return *status;
+    ProgramOptions options = parse_program_options(args, BuildKind::second);
+    if (const auto status = answer_options(options, BuildKind::second)) return *status;
     if (!processor_check()) {
         std::fputs(processor_refusal, stdout);
         return 1;
     }
     const auto capabilities = capabilities_here();
     if (!capabilities) return 1;
-    LiveRun run(options.scenario.clock.value_or(clock_now()), RandomSequence::second_build,
+    LiveRun run(options.scenario.clock.value_or(clock_now()), BuildKind::second,
                 std::move(options.scenario.keys));
     int status = 1;
     {
