@@ -1,9 +1,10 @@
 #!/bin/sh
 # The Debian packages as a school installs them: built from the build folder by cpack, each
 # accepted by lintian without an error or warning, each holding its own files only, the
-# terminal build installable without SDL, cairo or X11; and the package sets that `make deb`
-# installs (the build's only) beside those of `make test`.
-# usage: package_test.sh BUILD_DIR SOURCE_DIR debs|contents|entries|icons|dependencies|package-sets
+# terminal build installable without SDL, cairo or X11, packed the same again from the same
+# build; and the package sets that `make deb` installs (the build's only) beside those of
+# `make test`.
+# usage: package_test.sh BUILD_DIR SOURCE_DIR debs|contents|entries|icons|dependencies|package-sets|reproducible
 set -eu
 build=$1
 source=$2
@@ -193,8 +194,26 @@ package-sets)
     grep -iE '^[A-Za-z_]*(gtest|benchmark|xvfb|chromium|valgrind|tmux|lintian)[A-Za-z_]*:' "$tmp/build/CMakeCache.txt" &&
         fail "the build without tests looks for test tools"
     ;;
+reproducible)
+    # The packages' files carry SOURCE_DATE_EPOCH's time, not the time of packing, so packed
+    # again later they are the same bytes; and no program holds the source folder's path, so
+    # a build in another folder gives the same programs (`make deb-reproducible` builds two).
+    export SOURCE_DATE_EPOCH=1700000000
+    make_debs
+    mv "$tmp/deb" "$tmp/first"
+    sleep 1
+    make_debs
+    for package in kolmera kolmera-term kolmera-snapshot; do
+        cmp -s "$tmp/first/${package}_1.0_amd64.deb" "$(deb $package)" || fail "$package packed again differs"
+        for part in --ctrl-tarfile --fsys-tarfile; do
+            times=$(dpkg-deb $part "$(deb $package)" | TZ=UTC tar -tv --full-time | awk '{ print $4 "T" $5 }' | sort -u)
+            [ "$times" = 2023-11-14T22:13:20 ] || fail "$package $part: times $times"
+        done
+        grep -qF "$source" "$build/bin/$package" && fail "$package holds the source folder's path"
+    done
+    ;;
 *)
-    fail "what to test: debs, contents, entries, icons, dependencies or package-sets"
+    fail "what to test: debs, contents, entries, icons, dependencies, package-sets or reproducible"
     ;;
 esac
 echo "$what: 1 passed, 0 failed"
