@@ -23,10 +23,12 @@ function(kolmera_packed file packed)
   add_custom_target(packed_${name} ALL DEPENDS ${packed})
 endfunction()
 
-# A manual page of section 6, in the package `component`.
+# A manual page of section 6, in the package `component`, with the project's version in its
+# title line (@PROJECT_VERSION@ in the source).
 function(kolmera_manual_page page component)
   get_filename_component(name ${page} NAME)
-  kolmera_packed(${page} ${packaging_dir}/${name}.gz)
+  configure_file(${page} ${packaging_dir}/pages/${name} @ONLY)
+  kolmera_packed(${packaging_dir}/pages/${name} ${packaging_dir}/${name}.gz)
   install(FILES ${packaging_dir}/${name}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
           COMPONENT ${component})
 endfunction()

@@ -103,6 +103,10 @@ contents)
             fail "$package: not the licence's copyright line"
         gzip -dc "$tmp/$package/usr/share/doc/$package/changelog.gz" | head -1 | grep -q '^kolmera (1.0) ' ||
             fail "$package: changelog"
+        # The manual page's title names the version of the changelog's newest entry.
+        version=$(sed -n '1s/^kolmera (\([^)]*\)) .*/\1/p' "$source/packaging/changelog")
+        title=$(gzip -dc "$tmp/$package/usr/share/man/man6/$package.6.gz" | grep '^\.TH ')
+        echo "$title" | grep -qF "\"kolmera $version\"" || fail "$package: manual page of another version: $title"
     done
     grep -q '<canvas' "$tmp/kolmera/usr/share/kolmera/kolmera.html" || fail "kolmera.html is no page of the program"
     ;;
