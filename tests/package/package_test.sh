@@ -176,6 +176,9 @@ dependencies)
     # The same look finds them where they are.
     closure $(depended_on kolmera) | grep -qx libsdl2-2.0-0 || fail "the check misses SDL in kolmera"
     depended_on kolmera | grep -qw sensible-utils || fail "kolmera: no sensible-utils"
+    # The page's entry needs a browser to show anything.
+    recommended=$(dpkg-deb -f "$(deb kolmera)" Recommends)
+    [ "$recommended" = "firefox-esr | chromium | www-browser" ] || fail "kolmera recommends '$recommended'"
     for library in fonts-dejavu-core libcairo2 libgif7 libpng16-16; do
         depended_on kolmera-snapshot | grep -qw $library || fail "kolmera-snapshot: no $library"
     done
