@@ -33,10 +33,23 @@ function(kolmera_manual_page page component)
           COMPONENT ${component})
 endfunction()
 
+# A program, in the package `component`. Stripped (as cpack installs it), it also loses the
+# compilers' .comment section, which plain strip keeps and nothing reads.
+function(kolmera_program target component)
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component})
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${target}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+  " COMPONENT ${component})
+endfunction()
+
 # The programs, their manual pages and menu entries.
-install(TARGETS kolmera RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT desktop)
-install(TARGETS kolmera-term RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT term)
-install(TARGETS kolmera-snapshot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT snapshot)
+kolmera_program(kolmera desktop)
+kolmera_program(kolmera-term term)
+kolmera_program(kolmera-snapshot snapshot)
 kolmera_manual_page(${PROJECT_SOURCE_DIR}/src/platform/sdl/install/kolmera.6 desktop)
 kolmera_manual_page(${PROJECT_SOURCE_DIR}/src/platform/term/install/kolmera-term.6 term)
 kolmera_manual_page(${PROJECT_SOURCE_DIR}/src/platform/headless/install/kolmera-snapshot.6 snapshot)
@@ -45,11 +58,17 @@ install(FILES ${PROJECT_SOURCE_DIR}/src/platform/sdl/install/kolmera.desktop
 install(FILES ${PROJECT_SOURCE_DIR}/src/platform/term/install/kolmera-term.desktop
         DESTINATION ${menu_dir} COMPONENT term)
 
-# The page comes from the Emscripten build, which `make install` and `make deb` run first.
-# Its menu entry names the page where it is installed, known only when installing.
+# The page and the web site's copy come from the Emscripten build, which `make install` and
+# `make deb` run first: the page to open here, the site's copy for a school to serve. The
+# page's menu entry names it where it is installed, known only when installing. lintian takes
+# the pages for documentation; its overrides say why they are not.
 set(KOLMERA_WEB_PAGE ${PROJECT_BINARY_DIR}/web/kolmera.html CACHE FILEPATH "The browser build's page")
+set(KOLMERA_WEB_SITE ${PROJECT_BINARY_DIR}/web/site CACHE PATH "The browser build's web site copy")
 set(page_dir ${CMAKE_INSTALL_DATADIR}/kolmera)
 install(FILES ${KOLMERA_WEB_PAGE} DESTINATION ${page_dir} COMPONENT desktop)
+install(DIRECTORY ${KOLMERA_WEB_SITE}/ DESTINATION ${page_dir}/site COMPONENT desktop)
+install(FILES ${PROJECT_SOURCE_DIR}/src/platform/web/install/kolmera.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kolmera COMPONENT desktop)
 set(browser_entry ${packaging_dir}/kolmera-browser.desktop)
 install(CODE "
   set(KOLMERA_PAGE \"\${CMAKE_INSTALL_PREFIX}/${page_dir}/kolmera.html\")
