@@ -7,23 +7,18 @@
 //   0  a key list of the first build      1  a key list of the second build
 //   2  a page's fragment                  3  a clock reading
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "platform/options/program_options.h"
 #include "platform/options/scenario_options.h"
+#include "requirement.h"
 
 using namespace kolmera;
 
 namespace {
 
-void require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "kolmera-fuzz-options: %s\n", what);
-    std::abort();
-}
+constexpr fuzzing::Requirement require{"kolmera-fuzz-options"};
 
 void echoed_without_controls(const ScenarioError& error) {
     for (char c : scenario_error_message(error))

@@ -26,8 +26,7 @@ const std::string& TerminalPicture::update(const Screen& screen) {
     if (too_small()) {
         if (anew_) {
             out_ = "\x1b[0m\x1b[2J\x1b[H";
-            out_.append(too_small_message,
-                        std::min<std::size_t>(std::strlen(too_small_message), terminal_columns_));
+            out_.append(too_small_message, 0, static_cast<std::size_t>(terminal_columns_));
             anew_ = false;
         }
         return out_;

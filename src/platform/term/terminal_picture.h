@@ -21,9 +21,11 @@ namespace kolmera {
 
 class TerminalPicture {
 public:
-    static constexpr int columns = 80;
-    static constexpr int rows = 30;
-    static constexpr const char* too_small_message = "Venster te klein: minstens 80 x 30 nodig";
+    static constexpr int columns = Screen::columns;
+    static constexpr int rows = Screen::rows;
+    static inline const std::string too_small_message = "Venster te klein: minstens " +
+                                                        std::to_string(columns) + " x " +
+                                                        std::to_string(rows) + " nodig";
 
     explicit TerminalPicture(const TerminalCapabilities& capabilities = {});
 
