@@ -4,6 +4,7 @@
 // how many display refreshes a key takes to show and how long Esc takes to end it; with
 // --before, for an earlier build of the program too, side by side.
 // usage: desktop-figures [--before PROGRAM] PROGRAM [WIDTHxHEIGHT ...]
+// KOLMERA_VIRTUAL_DISPLAY=:42 runs the virtual X servers on that display.
 #include <signal.h>
 #include <unistd.h>
 
