@@ -86,7 +86,8 @@ public:
     bool wait(double seconds) override {
         double until = monotonic_seconds() + seconds;
         if (const auto deadline = decoder_.deadline()) until = std::min(until, *deadline);
-        if (held_back_) until = std::min(until, next_update_);  // however long the program waits
+        // An update held back waits no longer than it must when no refresh comes first.
+        if (held_back_ && seconds > seconds_per_refresh) until = std::min(until, next_update_);
         return wait_for_input(until);
     }
 
