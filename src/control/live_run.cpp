@@ -1,5 +1,6 @@
 #include "control/live_run.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/time/local_time.h"
@@ -35,8 +36,15 @@ std::optional<int> LiveRun::run(PacedBuild& build) {
         pacing.set_period(build.refresh_period());
         const double to_refresh = pacing.seconds_to_next_refresh(monotonic_seconds());
         // Start keys left to type use the time to the refresh too, a slice at a time, unless
-        // the program waits for the clock (an intro among them).
-        if (!build.wait(typing_start_keys() ? 0 : to_refresh)) break;
+        // the program waits for the clock (an intro among them): then nothing changes before
+        // the clock reading it waits for, unless a key or another event comes.
+        double seconds = typing_start_keys() ? 0 : to_refresh;
+        if (program_->last_pause() == Pause::wait) {
+            const ClockWait wait = program_->clock_wait();
+            seconds = std::max(seconds, clock_.seconds_until(wait.from, wait.seconds));
+            pacer_.none_due_before(monotonic_seconds() + seconds);
+        }
+        if (!build.wait(seconds)) break;
     }
     if (program_->ended()) return program_->exit_status();
     return std::nullopt;

@@ -14,14 +14,17 @@
 //   `way_back_changed(run)` (optional) keeps a farewell line or an address up to date;
 // and, where the loop is its own (PacedBuild: the desktop, the terminal):
 //   `refresh_period()`    seconds a display refresh lasts;
-//   `wait(seconds)`       sleeps that long, or less when a key or another event comes.
+//   `wait(seconds)`       sleeps that long (half a second at the most), or less when a key
+//                         or another event comes.
 // A build whose loop is driven from outside (the page's animation frames) calls `step()`
 // once each time round, and again as soon as it can while `typing_start_keys()`; the others
 // call `run()`.
 //
-// How often: about once per display refresh, even with no input: the intro screen waits
-// on the clock, and the replay plays the frames due at the real-time pace (at least 0.5 ms
-// each). The keys given at start are typed without that pace, for `start_key_seconds`
+// How often: about once per display refresh while the replay plays the frames due at the
+// real-time pace (at least 0.5 ms each), even with no input. While the program waits for the
+// clock (the intro screen's blinking prompt) nothing changes until the reading it waits for:
+// `run()` then waits that long, unless a key or another event comes first, and the frames
+// fall due from the end of that wait. The keys given at start are typed without that pace, for `start_key_seconds`
 // (control/frame_pacing.h) each time round, and while any are left `run()` goes round
 // again without waiting for the refresh: a list of a million keys takes a second or two,
 // and the picture and the keys stay alive meanwhile. Esc typed by the user is never held
@@ -119,8 +122,8 @@ public:
     // Once round the loop: the keys typed, the frames due, what changed in the picture.
     // False once the program has ended (nothing shown then) or the build asks to end.
     bool step(LiveBuild& build);
-    // Goes round once per refresh until then: the program's exit status, or nothing when
-    // the build ended it (the window closed, the output gone).
+    // Goes round once per refresh, or at the end of a clock wait, until then: the program's
+    // exit status, or nothing when the build ended it (the window closed, the output gone).
     std::optional<int> run(PacedBuild& build);
 
     bool ended() const { return program_->ended(); }

@@ -74,7 +74,8 @@ public:
     // At most 30 times a second: the cells a terminal takes are fewer than a display's pixels.
     bool show(const Screen& screen, const ChangedRegions&) override {
         const double now = monotonic_seconds();
-        if (now < next_update_) return true;
+        held_back_ = now < next_update_;
+        if (held_back_) return true;
         next_update_ = now + seconds_per_update;
         return send(picture_->update(screen));
     }
@@ -85,6 +86,8 @@ public:
     bool wait(double seconds) override {
         double until = monotonic_seconds() + seconds;
         if (const auto deadline = decoder_.deadline()) until = std::min(until, *deadline);
+        // An update held back waits no longer than it must when no refresh comes first.
+        if (held_back_ && seconds > seconds_per_refresh) until = std::min(until, next_update_);
         return wait_for_input(until);
     }
 
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<TerminalPicture> picture_;
     KeyDecoder decoder_;
     double next_update_ = 0;
+    bool held_back_ = false;  // an update, until next_update_
 };
 
 }  // namespace
