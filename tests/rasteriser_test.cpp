@@ -83,6 +83,24 @@ TEST(Lines, FromFarOutsideThroughTheScreenCostOnlyTheVisiblePart) {
     for (int x = 0; x < 640; ++x) EXPECT_EQ(fb->at(x, 240), 14);
 }
 
+TEST(Lines, BillionsOfPixelsLongSetTheRowNearestTheExactLineInEachColumn) {
+    // Around 2^30 steps, where the stepping's products outgrow 64 bits, and far beyond.
+    const std::int64_t halves[] = {(1 << 29) - 1, 1 << 29, (1 << 29) + 1, std::int64_t{1} << 31,
+                                   std::int64_t{1} << 40};
+    for (const std::int64_t half : halves) {
+        const std::int64_t x0 = 320 - half, y0 = 240 - half / 3, x1 = 320 + half, y1 = 240 + half / 3;
+        auto fb = std::make_unique<Framebuffer>();
+        draw_line(*fb, double(x0), double(y0), double(x1), double(y1), 7);
+        EXPECT_EQ(on_screen(*fb, 7).size(), 640u) << half;
+        for (std::int64_t x = 0; x < 640; ++x) {
+            // y0 + (x - x0) (y1 - y0) / (x1 - x0), to the nearest row, halves rounded up.
+            const __int128 run = x1 - x0, twice_rise = static_cast<__int128>(2) * (x - x0) * (y1 - y0);
+            const auto row = static_cast<int>(y0 + (twice_rise + run) / (2 * run));
+            ASSERT_EQ(fb->at(static_cast<int>(x), row), 7) << half << ": column " << x;
+        }
+    }
+}
+
 TEST(Lines, OffScreenInfiniteOrNanDrawNothing) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -97,13 +115,14 @@ TEST(Lines, OffScreenInfiniteOrNanDrawNothing) {
 }
 
 TEST(Circles, ClippedAtTheEdgesKeepTheirShape) {
-    // The same circle drawn in the middle and across each edge and corner must set the same
-    // pixels, moved, as far as they fall on the screen.
+    // The same circle drawn in the middle, touching each corner from inside and across each
+    // edge and corner must set the same pixels, moved, as far as they fall on the screen.
     auto whole = std::make_unique<Framebuffer>();
     draw_circle(*whole, 320, 240, 25, 13);
     const Pixels middle = on_screen(*whole, 13);
     ASSERT_FALSE(middle.empty());
-    const std::pair<int, int> centres[] = {{-10, 240}, {650, 240}, {320, -20}, {320, 495},
+    const std::pair<int, int> centres[] = {{25, 25},   {614, 454}, {25, 454},  {614, 25},
+                                           {-10, 240}, {650, 240}, {320, -20}, {320, 495},
                                            {0, 0},     {639, 479}, {-24, -24}, {660, 10}};
     for (auto [cx, cy] : centres) {
         auto fb = std::make_unique<Framebuffer>();

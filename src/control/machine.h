@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "display/scene.h"
 #include "model/scenario.h"
 #include "platform/time/clock.h"
 #include "platform/keys/key_queue.h"
@@ -18,6 +19,7 @@ struct Replay {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the centres as last drawn
     long frames_in_phase = 0;            // frames of the phase being played
     long frames_last_phase = 0;          // frames of the last phase that ran to its end
+    PhaseScene scene;                    // what the phase's later frames draw from
 };
 
 // What the program waits for at a clock wait (Pause::wait): the clock `seconds` or more past

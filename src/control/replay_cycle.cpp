@@ -18,15 +18,15 @@ void resume_point(Machine& m) {
 
 // Erase at the old centres, move, draw, and draw the phase's two path lines: whole on the
 // phase's first frame (after a restart, a resume or the momentum diagram), then only where
-// the particles were and are.
+// the particles were and are, and nothing where they land on the pixels they stood on.
 void draw_frame(Machine& m, Phase phase) {
     const Scenario& s = m.scenario;
     Replay& r = m.replay;
     const Centres erased{r.x1, r.y1, r.x2, r.y2};
     const Centres c = phase == Phase::approach ? approach_centres(s, r.t) : departure_centres(s, r.t);
     r.x1 = c.x1, r.y1 = c.y1, r.x2 = c.x2, r.y2 = c.y2;
-    const PathLines lines = r.frames_in_phase == 0 ? PathLines::whole : PathLines::near_particles;
-    draw_replay_frame(m.screen, s, phase, erased, c, lines);
+    if (r.frames_in_phase == 0) r.scene = draw_first_frame(m.screen, s, phase, erased, c);
+    else draw_next_frame(m.screen, r.scene, c);
 }
 
 }  // namespace

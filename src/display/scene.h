@@ -23,17 +23,26 @@ PixelBox draw_particle_2(Screen& screen, const Scenario& s, float x, float y, in
 void draw_start_picture(Screen& screen, const Scenario& s);
 
 enum class Phase { approach, departure };
-enum class PathLines {
-    whole,           // the first frame of a phase: after a restart, a resume or the diagram
-    near_particles,  // later frames: only where the erased and the drawn circles lie
+
+// What the later frames of a phase draw from, in pixels: its two path lines, worked out once,
+// and the circles as the frame before drew them.
+struct PhaseScene {
+    PixelLine path_1, path_2;
+    double radius_1 = -1, radius_2 = -1;  // in whole pixels
+    PixelCircle drawn_1, drawn_2;
 };
 
-// One replay frame: both particles erased at `erased` and drawn at `drawn`, then the
-// phase's two path lines over them, each through the origin from the particle's start
-// (approach) or to its end (departure). Drawn near the particles, the lines leave the same
-// pixels as drawn whole, as long as the frame before drew them too and nothing else
-// has drawn since.
-void draw_replay_frame(Screen& screen, const Scenario& s, Phase phase, const Centres& erased,
-                       const Centres& drawn, PathLines lines);
+// The first frame of a phase (after a restart, a resume or the momentum diagram): both
+// particles erased at `erased` and drawn at `drawn`, then the phase's two path lines whole,
+// each through the origin from the particle's start (approach) or to its end (departure).
+PhaseScene draw_first_frame(Screen& screen, const Scenario& s, Phase phase, const Centres& erased,
+                            const Centres& drawn);
+
+// A later frame: both particles erased where the frame before drew them and drawn at
+// `drawn`, then the path lines only where the circles were and are. The pixels come out as
+// erasing, drawing and drawing both lines whole would leave them, as long as nothing else
+// has drawn since the frame before. A frame whose circles land on the same pixels as the
+// frame before (or off the screen again) draws nothing: it could change no pixel.
+void draw_next_frame(Screen& screen, PhaseScene& scene, const Centres& drawn);
 
 }  // namespace kolmera

@@ -12,12 +12,6 @@ namespace {
 constexpr int last_column = Framebuffer::width - 1;
 constexpr int last_row = Framebuffer::height - 1;
 
-// Sets the pixel if it lies on the screen; its shape's box has been marked.
-void plot(Framebuffer& fb, std::int64_t x, std::int64_t y, int colour) {
-    if (x < 0 || x > last_column || y < 0 || y > last_row) return;
-    fb.set_in_marked_box(static_cast<int>(x), static_cast<int>(y), colour);
-}
-
 // The part of the rectangle from (x0, y0) to (x1, y1), any way round, that lies in `box`.
 PixelBox within(const PixelBox& box, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
     const auto clamp_x = [&](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, box.left - 1, box.right + 1)); };
@@ -61,9 +55,16 @@ void step_line(std::int64_t major0, std::int64_t major_dir, std::int64_t steps,
     if (k_first > k_last) return;
 
     const std::int64_t span = 2 * steps;
-    const __int128 numerator = static_cast<__int128>(2) * k_first * rise + steps;
-    std::int64_t offset = static_cast<std::int64_t>(numerator / span);
-    std::int64_t remainder = static_cast<std::int64_t>(numerator % span);
+    std::int64_t offset, remainder;
+    if (steps <= std::int64_t{1} << 30) {
+        // Every line on the screen and near it: the product fits in 63 bits.
+        const std::int64_t numerator = 2 * k_first * rise + steps;
+        offset = numerator / span, remainder = numerator % span;
+    } else {
+        const __int128 numerator = static_cast<__int128>(2) * k_first * rise + steps;
+        offset = static_cast<std::int64_t>(numerator / span);
+        remainder = static_cast<std::int64_t>(numerator % span);
+    }
     for (std::int64_t k = k_first; k <= k_last; ++k) {
         plot_at(major0 + major_dir * k, minor0 + minor_dir * offset);
         remainder += 2 * rise;
@@ -74,31 +75,13 @@ void step_line(std::int64_t major0, std::int64_t major_dir, std::int64_t steps,
     }
 }
 
-}  // namespace
-
-PixelBox draw_circle(Framebuffer& fb, double cx, double cy, double radius, int colour) {
-    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius) || radius < 0.0)
-        return {};
-    const double r = round_to_pixel(radius);
-    const double x = round_to_pixel(cx), y = round_to_pixel(cy);
-    // A circle whose bounding box misses the screen cannot touch it.
-    if (x + r < 0.0 || x - r > last_column || y + r < 0.0 || y - r > last_row) return {};
-    const PixelBox box{static_cast<int>(std::max(x - r, 0.0)), static_cast<int>(std::max(y - r, 0.0)),
-                       static_cast<int>(std::min(x + r, double{last_column})),
-                       static_cast<int>(std::min(y + r, double{last_row}))};
-    fb.changes.mark(box);
-
-    const auto X = static_cast<std::int64_t>(x), Y = static_cast<std::int64_t>(y);
-    std::int64_t dx = 0, dy = static_cast<std::int64_t>(r), d = 1 - dy;
+// The midpoint algorithm's points of one octant of a circle of radius r around the origin,
+// from (0, r) on: `plot8(dx, dy)` sets the point and its seven mirror images.
+template <class Plot8>
+void trace_circle(std::int64_t r, Plot8 plot8) {
+    std::int64_t dx = 0, dy = r, d = 1 - dy;
     while (dx <= dy) {
-        plot(fb, X + dx, Y + dy, colour);
-        plot(fb, X - dx, Y + dy, colour);
-        plot(fb, X + dx, Y - dy, colour);
-        plot(fb, X - dx, Y - dy, colour);
-        plot(fb, X + dy, Y + dx, colour);
-        plot(fb, X - dy, Y + dx, colour);
-        plot(fb, X + dy, Y - dx, colour);
-        plot(fb, X - dy, Y - dx, colour);
+        plot8(dx, dy);
         if (d < 0) {
             d += 2 * dx + 3;
         } else {
@@ -107,26 +90,62 @@ PixelBox draw_circle(Framebuffer& fb, double cx, double cy, double radius, int c
         }
         ++dx;
     }
+}
+
+}  // namespace
+
+PixelBox draw_circle(Framebuffer& fb, const PixelCircle& c, int colour) {
+    if (c.empty()) return {};
+    const auto x = static_cast<std::int64_t>(c.x), y = static_cast<std::int64_t>(c.y);
+    const auto r = static_cast<std::int64_t>(c.r);
+    const std::int64_t left = x - r, right = x + r, top = y - r, bottom = y + r;
+    const PixelBox box{static_cast<int>(std::max<std::int64_t>(left, 0)),
+                       static_cast<int>(std::max<std::int64_t>(top, 0)),
+                       static_cast<int>(std::min<std::int64_t>(right, last_column)),
+                       static_cast<int>(std::min<std::int64_t>(bottom, last_row))};
+    fb.changes.mark(box);
+
+    if (left >= 0 && right <= last_column && top >= 0 && bottom <= last_row) {
+        // Wholly on the screen (the usual case): every point is set without a check.
+        constexpr std::int64_t w = Framebuffer::width;
+        std::uint8_t* const centre = &fb.pixels[static_cast<std::size_t>(y * w + x)];
+        const auto value = static_cast<std::uint8_t>(colour);
+        trace_circle(r, [&](std::int64_t dx, std::int64_t dy) {
+            centre[dy * w + dx] = value, centre[dy * w - dx] = value;
+            centre[-dy * w + dx] = value, centre[-dy * w - dx] = value;
+            centre[dx * w + dy] = value, centre[dx * w - dy] = value;
+            centre[-dx * w + dy] = value, centre[-dx * w - dy] = value;
+        });
+        return box;
+    }
+    const auto plot = [&](std::int64_t px, std::int64_t py) {
+        if (px < 0 || px > last_column || py < 0 || py > last_row) return;
+        fb.set_in_marked_box(static_cast<int>(px), static_cast<int>(py), colour);
+    };
+    trace_circle(r, [&](std::int64_t dx, std::int64_t dy) {
+        plot(x + dx, y + dy), plot(x - dx, y + dy), plot(x + dx, y - dy), plot(x - dx, y - dy);
+        plot(x + dy, y + dx), plot(x - dy, y + dx), plot(x + dy, y - dx), plot(x - dy, y - dx);
+    });
     return box;
+}
+
+PixelLine pixel_line(double x0, double y0, double x1, double y1) {
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return {};
+    const bool far = std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)}) >
+                     far_edge;
+    if (far && !clip_to_far_square(x0, y0, x1, y1)) return {};
+    return {static_cast<std::int64_t>(round_to_pixel(x0)), static_cast<std::int64_t>(round_to_pixel(y0)),
+            static_cast<std::int64_t>(round_to_pixel(x1)), static_cast<std::int64_t>(round_to_pixel(y1)), true};
 }
 
 namespace {
 
 enum class Marking { box, none };
 
-void line_in(Framebuffer& fb, const PixelBox& part, double x0, double y0, double x1, double y1,
-             int colour, Marking marking) {
-    if (part.empty()) return;
-    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
-        return;
-    const bool far = std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)}) >
-                     far_edge;
-    if (far && !clip_to_far_square(x0, y0, x1, y1)) return;
-
-    const auto X0 = static_cast<std::int64_t>(round_to_pixel(x0));
-    const auto Y0 = static_cast<std::int64_t>(round_to_pixel(y0));
-    const auto X1 = static_cast<std::int64_t>(round_to_pixel(x1));
-    const auto Y1 = static_cast<std::int64_t>(round_to_pixel(y1));
+void line_in(Framebuffer& fb, const PixelBox& part, const PixelLine& line, int colour, Marking marking) {
+    if (!line.drawn || part.empty()) return;
+    const std::int64_t X0 = line.x0, Y0 = line.y0, X1 = line.x1, Y1 = line.y1;
     const std::int64_t adx = X1 > X0 ? X1 - X0 : X0 - X1;
     const std::int64_t ady = Y1 > Y0 ? Y1 - Y0 : Y0 - Y1;
     const std::int64_t sx = X1 >= X0 ? 1 : -1, sy = Y1 >= Y0 ? 1 : -1;
@@ -151,13 +170,12 @@ void line_in(Framebuffer& fb, const PixelBox& part, double x0, double y0, double
 
 }  // namespace
 
-void draw_line(Framebuffer& fb, double x0, double y0, double x1, double y1, int colour) {
-    line_in(fb, whole_screen, x0, y0, x1, y1, colour, Marking::box);
+void draw_line(Framebuffer& fb, const PixelLine& line, int colour) {
+    line_in(fb, whole_screen, line, colour, Marking::box);
 }
 
-void draw_line_within(Framebuffer& fb, const PixelBox& part, double x0, double y0, double x1,
-                      double y1, int colour) {
-    line_in(fb, part, x0, y0, x1, y1, colour, Marking::none);
+void draw_line_within(Framebuffer& fb, const PixelBox& part, const PixelLine& line, int colour) {
+    line_in(fb, part, line, colour, Marking::none);
 }
 
 }  // namespace kolmera

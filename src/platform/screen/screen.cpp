@@ -73,28 +73,24 @@ void Screen::set_world_window(float x1, float y1, float x2, float y2) {
     ymin_ = std::min(y1, y2), ymax_ = std::max(y1, y2);
 }
 
-double Screen::column_of(float x) const {
-    return (double{x} - xmin_) * (Framebuffer::width - 1) / (double{xmax_} - xmin_);
-}
-
-double Screen::row_of(float y) const {
-    return (double{ymax_} - y) * (Framebuffer::height - 1) / (double{ymax_} - ymin_);
+PixelLine Screen::pixel_line(float x1, float y1, float x2, float y2) const {
+    return kolmera::pixel_line(column_of(x1), row_of(y1), column_of(x2), row_of(y2));
 }
 
 PixelBox Screen::circle(float x, float y, float radius, int colour) {
-    const double pixels = double{radius} * (Framebuffer::width - 1) / (double{xmax_} - xmin_);
     current_x_ = x, current_y_ = y;
-    return draw_circle(fb_, column_of(x), row_of(y), pixels, colour);
+    return circle(pixel_circle(x, y, pixel_radius(radius)), colour);
 }
+
+PixelBox Screen::circle(const PixelCircle& circle, int colour) { return draw_circle(fb_, circle, colour); }
 
 void Screen::line(float x1, float y1, float x2, float y2, int colour) {
-    draw_line(fb_, column_of(x1), row_of(y1), column_of(x2), row_of(y2), colour);
+    draw_line(fb_, pixel_line(x1, y1, x2, y2), colour);
     current_x_ = x2, current_y_ = y2;
 }
 
-void Screen::line_within(const PixelBox& part, float x1, float y1, float x2, float y2, int colour) {
-    draw_line_within(fb_, part, column_of(x1), row_of(y1), column_of(x2), row_of(y2), colour);
-    current_x_ = x2, current_y_ = y2;
+void Screen::line_within(const PixelBox& part, const PixelLine& line, int colour) {
+    draw_line_within(fb_, part, line, colour);
 }
 
 void Screen::line_to(float x2, float y2, int colour) {

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "platform/screen/framebuffer.h"
+#include "platform/screen/rasteriser.h"
 
 namespace kolmera {
 
@@ -41,13 +42,32 @@ public:
     // The end becomes the current point.
     void line(float x1, float y1, float x2, float y2, int colour);
     void line_to(float x2, float y2, int colour);  // from the current point
-    // Only the line's pixels inside `part`, a box on the screen that is marked as changed
-    // already (see draw_line_within).
-    void line_within(const PixelBox& part, float x1, float y1, float x2, float y2, int colour);
+
+    // Where a circle or a line lands in whole pixels, worked out once for a shape drawn
+    // again and again (a radius, then each circle of it); drawing from there leaves the
+    // current point where it is.
+    double pixel_radius(float radius) const {
+        return whole_pixel_radius(double{radius} * (Framebuffer::width - 1) / (double{xmax_} - xmin_));
+    }
+    PixelCircle pixel_circle(float x, float y, double pixel_radius) const {
+        return kolmera::pixel_circle(column_of(x), row_of(y), pixel_radius);
+    }
+    // The same, quicker where it lands on `before`.
+    PixelCircle pixel_circle(float x, float y, double pixel_radius, const PixelCircle& before) const {
+        return kolmera::pixel_circle(column_of(x), row_of(y), pixel_radius, before);
+    }
+    PixelLine pixel_line(float x1, float y1, float x2, float y2) const;
+    PixelBox circle(const PixelCircle& circle, int colour);
+    // Only the line's pixels inside `part`, marking nothing (see draw_line_within).
+    void line_within(const PixelBox& part, const PixelLine& line, int colour);
 
     // Where a world point lands, in pixels before rounding.
-    double column_of(float x) const;
-    double row_of(float y) const;
+    double column_of(float x) const {
+        return (double{x} - xmin_) * (Framebuffer::width - 1) / (double{xmax_} - xmin_);
+    }
+    double row_of(float y) const {
+        return (double{ymax_} - y) * (Framebuffer::height - 1) / (double{ymax_} - ymin_);
+    }
 
     const Framebuffer& framebuffer() const { return fb_; }
     Framebuffer& framebuffer() { return fb_; }
