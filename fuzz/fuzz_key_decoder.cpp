@@ -5,22 +5,19 @@
 //
 // Input: bytes, with 0xff followed by a byte n as a pause of n milliseconds (0xff 0xff is
 // the byte 0xff itself) and 0xfe as the end of one read.
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "fuzz_require.h"
 #include "platform/term/key_decoder.h"
 
 using namespace kolmera;
+using fuzzing::require;
+
+const char* const kolmera::fuzzing::target_name = "kolmera-fuzz-key-decoder";
 
 namespace {
-
-void require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "kolmera-fuzz-key-decoder: %s\n", what);
-    std::abort();
-}
 
 void drain(KeyQueue& keys) {
     while (!keys.empty()) {

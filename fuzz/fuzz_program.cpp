@@ -15,16 +15,18 @@
 //   e2-ff  play one pause
 // The program plays at most `most_pauses` pauses for one input.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "checked_program.h"
+#include "fuzz_require.h"
 #include "repeated_keys.h"
 #include "platform/time/random_source.h"
 
 using namespace kolmera;
+
+const char* const kolmera::fuzzing::target_name = "kolmera-fuzz";
 
 namespace {
 
@@ -86,10 +88,7 @@ public:
         soak::CheckedProgram program(clock_, random, 16);
         program_ = &program;
         while (at_ < size_ && !over()) operation(byte());
-        if (!program.failure().empty()) {
-            std::fprintf(stderr, "kolmera-fuzz: rule broken %s\n", program.failure().c_str());
-            std::abort();
-        }
+        fuzzing::require(program.failure().empty(), "rule broken " + program.failure());
     }
 
 private:

@@ -6,24 +6,21 @@
 // Input: one byte that picks what the rest is, then the text:
 //   0  a key list of the first build      1  a key list of the second build
 //   2  a page's fragment                  3  a clock reading
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "fuzz_require.h"
 #include "platform/options/program_options.h"
 #include "platform/options/scenario_options.h"
 
 using namespace kolmera;
+using fuzzing::require;
+
+const char* const kolmera::fuzzing::target_name = "kolmera-fuzz-options";
 
 namespace {
-
-void require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "kolmera-fuzz-options: %s\n", what);
-    std::abort();
-}
 
 void echoed_without_controls(const ScenarioError& error) {
     for (char c : scenario_error_message(error))

@@ -74,7 +74,7 @@ std::string shared_output(const SnapshotOptions& o) {
 int main(int argc, char** argv) {
     const ParsedOptions parsed = parse_snapshot_options(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
-        std::fputs(snapshot_usage, stdout);
+        std::fputs(snapshot_usage().c_str(), stdout);
         return end_standard_output("kolmera-snapshot");
     }
     if (parsed.version) {
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         return end_standard_output("kolmera-snapshot");
     }
     if (!parsed.options) {
-        std::fprintf(stderr, "kolmera-snapshot: %s\n%s", parsed.error.c_str(), snapshot_usage);
+        std::fprintf(stderr, "kolmera-snapshot: %s\n%s", parsed.error.c_str(), snapshot_usage().c_str());
         return 2;
     }
     const SnapshotOptions& options = *parsed.options;

@@ -46,6 +46,6 @@ struct ParsedOptions {
 
 ParsedOptions parse_snapshot_options(const std::vector<std::string>& args);
 
-extern const char* const snapshot_usage;
+std::string snapshot_usage();
 
 }  // namespace kolmera

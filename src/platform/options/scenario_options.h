@@ -3,9 +3,9 @@
 // `--keys LIST`) and the page's address (`#clock=SECONDS&keys=LIST`) read it here, in one
 // syntax, and the way back to a scenario (a command, an address) is written here in the same.
 //
-// A key list is comma-separated key names: left right up down space esc enter tab backspace
-// home end pgup pgdn ins del f1..f12 comma, or one printable character; NAME*N types it N
-// times. F11 and F12 exist only in the second build: the first build drops them.
+// A key list is comma-separated key names, those of the table in scenario_options.cpp and
+// the function keys (as key_list_names() lists them), or one printable character; NAME*N
+// types it N times. F11 and F12 exist only in the second build: the first build drops them.
 #pragma once
 
 #include <optional>
@@ -53,6 +53,9 @@ std::optional<ScenarioError> read_key_list(std::string_view list, BuildKind buil
 // A key name of a list as the key it types; nothing for an unknown name. `dropped` tells
 // that the build has no such key (F11 and F12 in the first build).
 std::optional<Key> key_named(std::string_view name, BuildKind build, bool& dropped);
+
+// The key names a list knows, as the usages list them: "left right ... comma f1..f12".
+std::string key_list_names();
 
 // The name a list gives `key`, empty for a key no list can type (a character outside
 // printable ASCII, an extended key of no name).
