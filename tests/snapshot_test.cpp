@@ -133,6 +133,7 @@ TEST(Snapshot, EchoesControlCharactersAsEscapes) {
         {"--clock 100 --png '/nonexistent-folder/\x1b]0;X\a.png'", 1, "'/nonexistent-folder/\\e]0;X\\a.png"},
         {"--clock 100 --gif '/nonexistent-folder/\r\n.gif'", 1, "'/nonexistent-folder/\\r\\n.gif"},
         {"--clock 100 --keys enter --sheet '/nonexistent-folder/\x9b.pdf'", 1, "'/nonexistent-folder/\\x9b.pdf"},
+        {"--clock 100 --png '/nonexistent-folder/\u202Egnp.exe'", 1, "'/nonexistent-folder/\\u{202e}gnp.exe"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -142,6 +143,7 @@ TEST(Snapshot, EchoesControlCharactersAsEscapes) {
         ASSERT_FALSE(lines.empty());
         EXPECT_NE(lines[0].find(c.shown), std::string::npos) << lines[0];
         EXPECT_EQ(r.err.find_first_of("\x1b\a\r\x9b"), std::string::npos) << "a control byte reached the terminal";
+        EXPECT_EQ(r.err.find("\u202E"), std::string::npos) << "a reversal reached the terminal";
     }
 }
 

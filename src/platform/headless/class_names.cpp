@@ -10,11 +10,6 @@ namespace kolmera {
 
 namespace {
 
-// Well-formed UTF-8 with no control characters: a name to print on a page.
-bool printable_utf8(const std::string& text) {
-    return printable_text(text) == text;
-}
-
 std::string trimmed(const std::string& line) {
     const auto first = line.find_first_not_of(" \t\r"), last = line.find_last_not_of(" \t\r");
     return first == std::string::npos ? "" : line.substr(first, last - first + 1);
