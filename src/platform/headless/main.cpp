@@ -1,9 +1,7 @@
 // kolmera-snapshot: the program run headless, writing what the screen shows and the
 // scenario's state. A teacher who notes the clock can hand students the same scenario.
-#include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,10 +67,8 @@ std::string shared_output(const SnapshotOptions& o) {
     return "";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const ParsedOptions parsed = parse_snapshot_options(std::vector<std::string>(argv + 1, argv + argc));
+int snapshot(const std::vector<std::string>& args) {
+    const ParsedOptions parsed = parse_snapshot_options(args);
     if (parsed.help) {
         std::fputs(snapshot_usage().c_str(), stdout);
         return end_standard_output("kolmera-snapshot");
@@ -104,27 +100,38 @@ int main(int argc, char** argv) {
                                  : "the run stays on the intro: it reaches no scenario for --sheet, --answer-sheet or --data");
         return 2;
     }
+    WrittenOutputs outputs;
     const Framebuffer& screen = machine.screen.framebuffer();
     if (!options.png_file.empty() &&
-        !write_output(options.png_file, [&](std::FILE* file, std::string& error) { return write_png(screen, file, error); }))
+        !outputs.prepare(options.png_file, [&](std::FILE* file, std::string& error) { return write_png(screen, file, error); }))
         return 1;
     Worksheet sheet = student_sheet({options.exposures, options.build, options.web_address},
                                     machine.scenario, start_clock, run.program().way_back());
     sheet.answers = options.answers;
     if (!options.sheet_file.empty()) {
         const WorksheetFormat format = worksheet_format(options.sheet_file);
-        if (!write_output(options.sheet_file, [&](std::FILE* file, std::string& error) {
+        if (!outputs.prepare(options.sheet_file, [&](std::FILE* file, std::string& error) {
                 return write_worksheet(sheet, format, file, error);
             }))
             return 1;
     }
-    if (!write_scenario_files(sheet, options)) return 1;
+    if (!write_scenario_files(sheet, options, outputs)) return 1;
     if (options.state) print_state(run);
     if (options.text) std::fputs(screen_text(machine.screen).c_str(), stdout);
     if (!options.gif_file.empty()) {
-        if (!write_output(options.gif_file,
-                          [&](std::FILE* file, std::string& error) { return write_pass_gif(run, file, error); }))
+        if (!outputs.prepare(options.gif_file,
+                             [&](std::FILE* file, std::string& error) { return write_pass_gif(run, file, error); }))
             return 1;
     }
+    if (!outputs.put_in_place()) return 1;
     return end_standard_output("kolmera-snapshot");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A file too large for the limit (ulimit -f) is a write that fails, not a signal that
+    // kills the tool with its temporary file.
+    std::signal(SIGXFSZ, SIG_IGN);
+    return snapshot(std::vector<std::string>(argv + 1, argv + argc));
 }
