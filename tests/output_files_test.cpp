@@ -1,8 +1,8 @@
 // The snapshot tool's output files as a careful tool writes them: a regular file is replaced
 // whole or not at all, keeping its mode, through any symlink; a FIFO or a device is written
 // into and stays what it was; a signal leaves no temporary file behind; two outputs to one
-// file are refused; several outputs are all written or none; a size limit fails as one
-// line with nothing left. Each case
+// file, or an output to the class list, are refused; several outputs are all written or
+// none; a size limit or too little memory fails as one line with nothing left. Each case
 // runs the real tool in a folder of its own.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 
 #include "snapshot_command.h"
@@ -275,6 +276,31 @@ TEST_F(OutputFiles, TwoOutputsNamingOneFileExitTwoAndWriteNothing) {
     EXPECT_EQ(bytes_of(in_folder("b.pdf")), "b");
 }
 
+TEST_F(OutputFiles, AnOutputNamingTheClassListExitsTwoAndKeepsIt) {
+    const std::string list = in_folder("namen.txt"), names = "Anna\nJan\n";
+    write_bytes(list, names);
+    fs::create_symlink("namen.txt", in_folder("link.csv"));
+    fs::create_hard_link(list, in_folder("hard.pdf"));
+    const Names before = names_in(folder);
+    const std::string cases[] = {
+        "--data " + list,
+        "--data " + folder + "/./namen.txt",
+        "--data " + in_folder("link.csv"),
+        "--answer-sheet " + in_folder("hard.pdf"),
+        "--data " + in_folder("new.csv") + " --sheet " + in_folder("hard.pdf"),
+    };
+    for (const std::string& outputs : cases) {
+        SCOPED_TRACE(outputs);
+        const Result r = snapshot("--clock 100 --class " + list + " " + outputs);
+        EXPECT_EQ(r.status, 2);
+        const auto lines = lines_of(r.err);
+        ASSERT_EQ(lines.size(), 1u) << r.err;
+        EXPECT_NE(lines[0].find("and the class list '" + list + "' are one file"), std::string::npos) << lines[0];
+        EXPECT_EQ(names_in(folder), before);
+        EXPECT_EQ(bytes_of(list), names);
+    }
+}
+
 // With several outputs, each is written whole before the first takes its name: one that
 // cannot be written leaves every old file as it was, and nothing new.
 TEST_F(OutputFiles, AnOutputThatCannotBeWrittenKeepsEveryOtherOldFile) {
@@ -378,6 +404,53 @@ TEST_F(OutputFiles, AFileSizeLimitIsAWriteThatFails) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, "kolmera-snapshot: cannot write '" + file + "': File too large\n");
         EXPECT_TRUE(names_in(folder).empty());
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool address_sanitizer = true;
+#elif defined(__has_feature)
+constexpr bool address_sanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool address_sanitizer = false;
+#endif
+
+// Out of memory (ulimit -v), from the least the tool starts with (it answers --version) up
+// to enough, in steps of a quarter megabyte: it ends with one line and status 1 and leaves nothing, until it has
+// enough to write its files.
+TEST_F(OutputFiles, OutOfMemoryIsOneLineAndLeavesNothing) {
+    if (address_sanitizer) GTEST_SKIP() << "the address sanitizer reserves more memory than any limit here";
+    const std::string class_set = "--clock 43200 --class 200 --data " + in_folder("d.csv") + " --sheet " +
+                                  in_folder("s.pdf") + " --web-address https://a.example/";
+    const std::string many_keys = "--keys enter,right*999999 --png " + in_folder("p.png");
+    for (const std::string& args : {class_set, many_keys}) {
+        int ran_out = 0;
+        bool written = false;
+        for (int kilobytes = 8 * 1024; kilobytes <= 128 * 1024 && !written; kilobytes += 256) {
+            SCOPED_TRACE(args + " in " + std::to_string(kilobytes) + " kB");
+            const auto in_memory = [kilobytes](const std::string& options) {
+                return run_command("ulimit -v " + std::to_string(kilobytes) + "; " + KOLMERA_SNAPSHOT + " " + options);
+            };
+            if (in_memory("--version").status != 0) continue;  // the tool cannot start
+            const Result r = in_memory(args);
+            written = r.status == 0;
+            if (written) {
+                for (const Names::value_type& name : names_in(folder)) EXPECT_NE(name.rfind(".k", 0), 0u) << name;
+            } else {
+                EXPECT_EQ(r.status, 1);
+                // The tool's own line, or the one naming the file a library could not make.
+                const auto lines = lines_of(r.err);
+                ASSERT_EQ(lines.size(), 1u) << r.err;
+                EXPECT_TRUE(lines[0] == "kolmera-snapshot: out of memory" ||
+                            std::regex_match(lines[0], std::regex("kolmera-snapshot: cannot write '.*': out of memory")))
+                    << lines[0];
+                EXPECT_TRUE(names_in(folder).empty());
+                ++ran_out;
+            }
+            for (const Names::value_type& name : names_in(folder)) fs::remove(in_folder(name));
+        }
+        EXPECT_GT(ran_out, 0) << args;
+        EXPECT_TRUE(written) << args;
     }
 }
 

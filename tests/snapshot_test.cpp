@@ -147,6 +147,24 @@ TEST(Snapshot, EchoesControlCharactersAsEscapes) {
     }
 }
 
+// --at N goes as far as ten passes at the slowest playback: as many frames as the program's
+// own count of a phase at that playback gives, and no further.
+TEST(Snapshot, AStopGoesAsFarAsTenPassesAtTheSlowestPlayback) {
+    const std::string slowest = "--clock 100 --keys enter,-*3,-";
+    ASSERT_EQ(state_value(snapshot(slowest + " --at restart --state").out, "dt"), "4.99999915e-05");
+    const long phase = std::stol(state_value(snapshot(slowest + " --at departure --state").out, "frames"));
+    const long most = 10 * 2 * phase;
+    const Result furthest = snapshot(slowest + " --at " + std::to_string(most) + " --state");
+    EXPECT_EQ(furthest.status, 0) << furthest.err;
+    EXPECT_EQ(state_value(furthest.out, "frames"), std::to_string(phase));
+    for (const std::string& past : {std::to_string(most + 1), std::string("999999999")}) {
+        const Result r = snapshot(slowest + " --at " + past);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(lines_of(r.err).at(0), "kolmera-snapshot: bad stop '" + past + "': give at most " + std::to_string(most) +
+                                             " frames, ten passes at the slowest playback");
+    }
+}
+
 TEST(Snapshot, AFileThatCannotBeWrittenExitsOne) {
     const Result r = snapshot("--clock 100 --png /nonexistent-folder/x.png");
     EXPECT_EQ(r.status, 1);

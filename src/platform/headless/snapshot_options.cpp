@@ -39,9 +39,11 @@ const char* const usage_tail =
     "  --data FILE      write the sheet's numbers as CSV for a spreadsheet set to Dutch:\n"
     "                   the exposures of one scenario, or a row per student with --class\n"
     "  --class N|FILE   a class set from the clock: N students (1 to 200), or one for each\n"
-    "                   line of the names in FILE; each gets a scenario of its own on its\n"
-    "                   own page of --sheet (a .pdf), answers in --answer-sheet, a row in\n"
-    "                   --data; not with --keys, --answers, --at, --png, --text, --state, --gif\n"
+    "                   line of the names in FILE (at most 1 MB); each gets a scenario of\n"
+    "                   its own on its own page of --sheet (a .pdf), answers in\n"
+    "                   --answer-sheet, a row in --data; not with --keys, --answers, --at,\n"
+    "                   --png, --text, --state, --gif; without --clock, the command that\n"
+    "                   makes the class again is printed on stderr\n"
     "       kolmera-snapshot --help | --version\n";
 
 }  // namespace
@@ -50,7 +52,8 @@ std::string snapshot_usage() {
     return usage_head + key_list_usage() +
            "                   (when the list ends while the intro screen waits, Enter ends it)\n"
            "  --at WHERE       where to stop, after the last key (default: collision);\n"
-           "                   N frames after the restart, 0 being the restart itself\n" +
+           "                   N frames after the restart, 0 being the restart itself,\n"
+           "                   N <= " + std::to_string(most_stop_frames) + " (ten passes at the slowest playback)\n" +
            usage_tail;
 }
 
@@ -91,6 +94,9 @@ std::string stop_at(Reading& r, const std::string& where) {
     }
     const auto n = count_from_text(where);
     if (!n) return "bad stop '" + printable_text(where) + "': give intro, restart, collision, departure or a frame count";
+    if (*n > most_stop_frames)
+        return "bad stop '" + printable_text(where) + "': give at most " + std::to_string(most_stop_frames) +
+               " frames, ten passes at the slowest playback";
     r.o.stop = Stop::frames;
     r.o.frames = *n;
     return "";

@@ -48,4 +48,8 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args);
 
 std::string snapshot_usage();
 
+// The most frames --at N stops after: ten passes (an approach and a departure each) at the
+// slowest playback, whose phase has 19998 frames.
+inline constexpr long most_stop_frames = 10 * 2 * 19998;
+
 }  // namespace kolmera

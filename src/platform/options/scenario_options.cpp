@@ -185,6 +185,15 @@ std::string clock_text(float clock) {
     return std::to_string(hundredths / 100) + (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
 }
 
+std::string shell_word(std::string_view text) {
+    static constexpr std::string_view plain = "-_./=:,+@%";
+    const bool needs_quotes = text.empty() || std::any_of(text.begin(), text.end(), [](char c) {
+        const bool alphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        return !alphanumeric && plain.find(c) == std::string_view::npos;
+    });
+    return needs_quotes ? quoted(text) : std::string(text);
+}
+
 std::string scenario_command(std::string_view program, float clock, const std::vector<Key>& keys) {
     std::string command = std::string(program) + " --clock " + clock_text(clock);
     const std::string list = key_list_text(keys);

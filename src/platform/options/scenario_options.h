@@ -67,6 +67,10 @@ std::string key_list_text(const std::vector<Key>& keys);
 // The clock reading as --clock takes it back: "1000.00".
 std::string clock_text(float clock);
 
+// `text` as one word of a POSIX shell's command: as it is when that is plain, quoted with
+// '...' otherwise.
+std::string shell_word(std::string_view text);
+
 // The command that opens the scenario again, quoted for a POSIX shell where it has to be:
 // `kolmera --clock 1000.00 --keys 'enter,right*5,3'`; no --keys when there are no keys.
 std::string scenario_command(std::string_view program, float clock, const std::vector<Key>& keys);
