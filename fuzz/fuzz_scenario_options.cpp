@@ -1,15 +1,17 @@
 // libFuzzer target: the reading of a scenario's clock and keys, as the programs' --clock and
 // --keys and the page's address take them. No crash, no hang, no read past the input; what
 // was read, written back out, reads as the same again; what was refused is echoed with no
-// control character.
+// control character and no character that would not show as it is.
 //
 // Input: one byte that picks what the rest is, then the text:
 //   0  a key list of the first build      1  a key list of the second build
 //   2  a page's fragment                  3  a clock reading
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/options/printable_text.h"
 #include "platform/options/program_options.h"
 #include "platform/options/scenario_options.h"
 #include "requirement.h"
@@ -21,8 +23,10 @@ namespace {
 constexpr fuzzing::Requirement require{"kolmera-fuzz-options"};
 
 void echoed_without_controls(const ScenarioError& error) {
-    for (char c : scenario_error_message(error))
-        require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a control character echoed");
+    const std::string message = scenario_error_message(error);
+    for (char c : message) require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a control character echoed");
+    // Nothing left that an echo escapes: no C1 control, no invisible or reversing character.
+    require(printable_text(message) == message, "an echo holds a character that does not show as it is");
 }
 
 void key_list(std::string_view text, BuildKind build) {

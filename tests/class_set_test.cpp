@@ -258,6 +258,122 @@ TEST(ClassList, PutsEachNameOnItsPage) {
     std::remove(list.c_str());
 }
 
+// The fields of each row of a CSV file the tool wrote, its byte order mark and header left
+// out; a quoted field is read back as a spreadsheet reads it.
+std::vector<std::vector<std::string>> csv_rows(const std::string& path) {
+    std::vector<std::vector<std::string>> rows;
+    const std::vector<std::string> lines = lines_of(file_text(path));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::vector<std::string> fields(1);
+        bool quoted = false;
+        const std::string& line = lines[i];
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            const char c = line[at];
+            if (c == '"' && quoted && at + 1 < line.size() && line[at + 1] == '"') fields.back() += line[++at];
+            else if (c == '"') quoted = !quoted;
+            else if (c == ';' && !quoted) fields.emplace_back();
+            else if (c != '\r') fields.back() += c;
+        }
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// Names a spreadsheet would take for formulas are written as text, with an apostrophe;
+// any name else as it is, one with a zero-width joiner too.
+TEST(ClassList, ANameThatLooksLikeAFormulaIsWrittenAsText) {
+    const std::string list = temporary_file("names", ".txt"), csv = temporary_file("names", ".csv");
+    const std::pair<const char*, const char*> names[] = {
+        {"=1+1", "'=1+1"},         {"+31 6 1234", "'+31 6 1234"}, {"-Anna", "'-Anna"},
+        {"@Jan", "'@Jan"},         {"=A1;B1", "'=A1;B1"},         {"Zo\u00eb = x+1", "Zo\u00eb = x+1"},
+        {"An\u200Dna", "An\u200Dna"}, {"'Anna'", "'Anna'"},
+    };
+    std::string text;
+    for (const auto& [name, written] : names) text += std::string(name) + "\n";
+    std::ofstream(list, std::ios::binary) << text;
+    const Result r = snapshot("--clock 1000 --class " + list + " --data " + csv);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = csv_rows(csv);
+    ASSERT_EQ(rows.size(), std::size(names));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_GE(rows[i].size(), 2u);
+        EXPECT_EQ(rows[i][1], names[i].second);
+    }
+    std::remove(list.c_str());
+    std::remove(csv.c_str());
+}
+
+// The office suite's own reading, where it is installed: a name as it was written before
+// (=1+1) is evaluated to 2, as the tool writes it now it stays text.
+TEST(ClassList, ASpreadsheetKeepsAFormulaNameAsText) {
+    if (run_command("command -v soffice").status != 0) GTEST_SKIP() << "no soffice (libreoffice-calc) installed";
+    const std::string folder = temporary_file("office", "");
+    const std::string list = folder + "/names.txt", now = folder + "/now.csv", before = folder + "/before.csv";
+    run_command("mkdir -p " + folder + "/out");
+    std::ofstream(list, std::ios::binary) << "=1+1\n";
+    ASSERT_EQ(snapshot("--clock 1000 --class " + list + " --data " + now).status, 0);
+    std::string as_before = file_text(now);
+    const std::size_t apostrophe = as_before.find("'=1+1");
+    ASSERT_NE(apostrophe, std::string::npos);
+    std::ofstream(before, std::ios::binary) << as_before.erase(apostrophe, 1);
+    // The Dutch CSV filter: ';' between fields, '"' round text, UTF-8, from line 1, Dutch.
+    const std::string filter = "\"Text - txt - csv (StarCalc)\":59,34,76,1,,1043";
+    const Result converted = run_command("cd " + folder + " && HOME=" + folder + " soffice --headless -env:UserInstallation=file://" +
+                                         folder + "/profile --infilter=" + filter + " --convert-to csv:" + filter +
+                                         " --outdir out now.csv before.csv");
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    const auto name_in = [](const std::string& path) {
+        const auto rows = csv_rows(path);
+        return rows.empty() || rows[0].size() < 2 ? std::string("(no row)") : rows[0][1];
+    };
+    EXPECT_EQ(name_in(folder + "/out/before.csv"), "2") << "the old field is a formula";
+    EXPECT_NE(name_in(folder + "/out/now.csv"), "2");
+    EXPECT_NE(name_in(folder + "/out/now.csv").find("=1+1"), std::string::npos);
+    run_command("rm -rf " + folder);
+}
+
+// Without --clock, the line on stderr gives the command that makes the same class again.
+TEST(ClassList, WithoutAClockTheCommandThatMakesItAgainIsPrinted) {
+    const std::string first = temporary_file("first", ".csv"), again = temporary_file("again", ".csv");
+    const Result r = snapshot("--class 3 --exposures 5 --data " + first);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = lines_of(r.err);
+    ASSERT_EQ(lines.size(), 1u) << r.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(lines[0], m,
+                                 std::regex("kolmera-snapshot: the same class again: kolmera-snapshot "
+                                            "(--clock [0-9]+\\.[0-9][0-9]) --class 3 --exposures 5 --data (.*)")))
+        << lines[0];
+    EXPECT_EQ(m[2], first);
+    const Result repeated = snapshot(m[1].str() + " --class 3 --exposures 5 --data " + again);
+    ASSERT_EQ(repeated.status, 0) << repeated.err;
+    EXPECT_EQ(repeated.err, "") << "with --clock, no line";
+    EXPECT_EQ(file_text(again), file_text(first));
+    std::remove(first.c_str());
+    std::remove(again.c_str());
+}
+
+// A class list is read no further than its first megabyte: more is refused.
+TEST(ClassList, AFileLargerThanAMegabyteIsRefused) {
+    const std::string list = temporary_file("names", ".txt"), csv = temporary_file("names", ".csv");
+    for (const std::size_t size : {std::size_t{1000000}, std::size_t{1000001}}) {
+        SCOPED_TRACE(size);
+        std::string names(size, ' ');
+        names.replace(0, 5, "Anna\n");
+        std::ofstream(list, std::ios::binary) << names;
+        const Result r = snapshot("--clock 1000 --class " + list + " --data " + csv);
+        if (size == 1000000) {
+            EXPECT_EQ(r.status, 0) << r.err;
+        } else {
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.err, "kolmera-snapshot: the class list " + list +
+                                 " is larger than 1 MB: give one name a line, at most 200 names\n");
+        }
+        std::remove(csv.c_str());
+    }
+    std::remove(list.c_str());
+}
+
 struct Refusal {
     const char* name;
     const char* options;  // LIST stands for a file of names, as the case writes it
@@ -280,6 +396,7 @@ const Refusal refusals[] = {
     {"EmptyList", "--class LIST --sheet OUT.pdf", "\n  \r\n\n", "holds no names"},
     {"ListTooLong", "--class LIST --sheet OUT.pdf", "", "holds more than 200 names"},
     {"ListNotUtf8", "--class LIST --sheet OUT.pdf", "Anna\nJ\xe9r\xf4me\n", "line 2: not a name in UTF-8 text"},
+    {"ListWithoutEnd", "--class /dev/zero --sheet OUT.pdf", nullptr, "is larger than 1 MB"},
 };
 
 class ClassRefusal : public testing::TestWithParam<Refusal> {};

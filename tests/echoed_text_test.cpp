@@ -33,9 +33,20 @@ TEST(PrintableText, EscapesControlsAndBrokenUtf8AndKeepsTheRest) {
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"},              // a surrogate
         {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},     // past U+10FFFF
         {"back\\slash 'quoted'", "back\\slash 'quoted'"},
+        // What changes the reading without showing: every end of the four ranges, and the
+        // byte order mark; their neighbours show and stay.
+        {"\u202Ethgir", "\\u{202e}thgir"},
+        {"ri\u200Bght", "ri\\u{200b}ght"},
+        {"\u200F\u202A\u2066\u2069\uFEFF", "\\u{200f}\\u{202a}\\u{2066}\\u{2069}\\u{feff}"},
+        {"\u200A\u2010\u2029\u2065\u206A\uFEFE\uFF00", "\u200A\u2010\u2029\u2065\u206A\uFEFE\uFF00"},
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(printable_text(c.text), c.shown) << testing::PrintToString(c.text);
+}
+
+TEST(PrintableText, TextForAPageMayHoldWhatAnEchoEscapes) {
+    for (const char* text : {"Zo\u00eb", "A\u200Db", "\u202Eabc", "\uFEFF"}) EXPECT_TRUE(printable_utf8(text)) << text;
+    for (const char* text : {"a\tb", "\x1b[2J", "\xff", "\xc2\x9b"}) EXPECT_FALSE(printable_utf8(text)) << text;
 }
 
 // The first line a command line answers `args` with, as kolmera and kolmera-term word it
@@ -62,6 +73,8 @@ TEST(EchoedText, TheMessagesShowControlCharactersAsEscapes) {
         {{"--keys", "\xe9"}, "unknown key name '\\xe9'"},
         {{"--clock", "1\n2"}, "bad clock '1\\n2': give seconds from 0 to below 86400"},
         {{"--\x1b[31mred"}, "unknown option '--\\e[31mred'"},
+        {{"--keys", "enter,\u202Ethgir"}, "unknown key name '\\u{202e}thgir'"},
+        {{"--keys", "ri\u200Bght"}, "unknown key name 'ri\\u{200b}ght'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

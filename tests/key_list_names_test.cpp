@@ -1,5 +1,5 @@
-// The key names that the usages, the manual pages, the README and the options' header
-// list for --keys are the names a key list knows: every one of them, and no other.
+// The key names that the usages, the manual pages and the README list for --keys are the
+// names a key list knows: every one of them, and no other.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -84,10 +84,9 @@ TEST(KeyListNames, EveryTextListsTheNamesAListKnows) {
         std::string_view marker;
         bool first_build_only;
     } places[] = {
-        {"scenario_options.h", file_text("src/platform/options/scenario_options.h"), "A key list is", false},
         {"kolmera --help", program_usage(BuildKind::first), "--keys LIST", false},
         {"kolmera-term --help", program_usage(BuildKind::second), "--keys LIST", false},
-        {"kolmera-snapshot --help", snapshot_usage, "--keys LIST", false},
+        {"kolmera-snapshot --help", snapshot_usage(), "--keys LIST", false},
         {"kolmera.6", file_text("src/platform/sdl/install/kolmera.6"), "\\-\\-keys", true},
         {"kolmera-term.6", file_text("src/platform/term/install/kolmera-term.6"), "\\-\\-keys", false},
         {"kolmera-snapshot.6", file_text("src/platform/headless/install/kolmera-snapshot.6"), "\\-\\-keys", false},

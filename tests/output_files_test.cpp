@@ -1,7 +1,9 @@
 // The snapshot tool's output files as a careful tool writes them: a regular file is replaced
 // whole or not at all, keeping its mode, through any symlink; a FIFO or a device is written
 // into and stays what it was; a signal leaves no temporary file behind; two outputs to one
-// file are refused. Each case runs the real tool in a folder of its own.
+// file, or an output to the class list, are refused; several outputs are all written or
+// none; a size limit or too little memory fails as one line with nothing left. Each case
+// runs the real tool in a folder of its own.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <limits.h>
@@ -13,11 +15,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 
 #include "snapshot_command.h"
@@ -270,6 +274,184 @@ TEST_F(OutputFiles, TwoOutputsNamingOneFileExitTwoAndWriteNothing) {
     }
     EXPECT_EQ(bytes_of(in_folder("a.png")), "a");
     EXPECT_EQ(bytes_of(in_folder("b.pdf")), "b");
+}
+
+TEST_F(OutputFiles, AnOutputNamingTheClassListExitsTwoAndKeepsIt) {
+    const std::string list = in_folder("namen.txt"), names = "Anna\nJan\n";
+    write_bytes(list, names);
+    fs::create_symlink("namen.txt", in_folder("link.csv"));
+    fs::create_hard_link(list, in_folder("hard.pdf"));
+    const Names before = names_in(folder);
+    const std::string cases[] = {
+        "--data " + list,
+        "--data " + folder + "/./namen.txt",
+        "--data " + in_folder("link.csv"),
+        "--answer-sheet " + in_folder("hard.pdf"),
+        "--data " + in_folder("new.csv") + " --sheet " + in_folder("hard.pdf"),
+    };
+    for (const std::string& outputs : cases) {
+        SCOPED_TRACE(outputs);
+        const Result r = snapshot("--clock 100 --class " + list + " " + outputs);
+        EXPECT_EQ(r.status, 2);
+        const auto lines = lines_of(r.err);
+        ASSERT_EQ(lines.size(), 1u) << r.err;
+        EXPECT_NE(lines[0].find("and the class list '" + list + "' are one file"), std::string::npos) << lines[0];
+        EXPECT_EQ(names_in(folder), before);
+        EXPECT_EQ(bytes_of(list), names);
+    }
+}
+
+// With several outputs, each is written whole before the first takes its name: one that
+// cannot be written leaves every old file as it was, and nothing new.
+TEST_F(OutputFiles, AnOutputThatCannotBeWrittenKeepsEveryOtherOldFile) {
+    const std::string sheet = in_folder("ok.pdf"), data = in_folder("ok.csv"), answers = in_folder("a.pdf");
+    const std::string missing = in_folder("missing/y.pdf");
+    const struct {
+        std::string outputs, failing;
+    } cases[] = {
+        {"--sheet " + sheet + " --answer-sheet " + missing + " --data " + data, missing},
+        {"--sheet " + sheet + " --answer-sheet " + answers + " --data " + in_folder("missing/d.csv"),
+         in_folder("missing/d.csv")},
+        {"--png " + in_folder("s.png") + " --sheet " + sheet + " --gif " + in_folder("missing/p.gif"),
+         in_folder("missing/p.gif")},
+    };
+    for (const bool old_files : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.outputs + (old_files ? ", over old files" : ", new files"));
+            if (old_files) {
+                for (const std::string name : {"ok.pdf", "ok.csv", "a.pdf", "s.png"}) write_bytes(in_folder(name), "old " + name);
+            }
+            const Names before = names_in(folder);
+            const Result r = snapshot("--clock 100 " + c.outputs);
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.err, "kolmera-snapshot: cannot write '" + c.failing + "': No such file or directory\n");
+            EXPECT_EQ(names_in(folder), before);
+            if (old_files) {
+                for (const std::string name : {"ok.pdf", "ok.csv", "a.pdf", "s.png"})
+                    EXPECT_EQ(bytes_of(in_folder(name)), "old " + name);
+            }
+        }
+        for (const Names::value_type& name : names_in(folder)) fs::remove(in_folder(name));
+    }
+    // A class set the same way.
+    write_bytes(sheet, "old sheet");
+    const Result r = snapshot("--clock 100 --class 3 --sheet " + sheet + " --data " + in_folder("missing/d.csv"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(lines_of(r.err).size(), 1u) << r.err;
+    EXPECT_EQ(names_in(folder), Names{"ok.pdf"});
+    EXPECT_EQ(bytes_of(sheet), "old sheet");
+}
+
+// A rename that fails once another output has taken its name says which took it. The
+// tool is held at its last output, a FIFO, while the second's temporary file is taken away.
+TEST_F(OutputFiles, ARenameThatFailsNamesTheFilesAlreadyReplaced) {
+    const std::string one = in_folder("one"), two = in_folder("two");
+    fs::create_directory(one);
+    fs::create_directory(two);
+    const std::string png_file = one + "/s.png", sheet = two + "/s.pdf", fifo = in_folder("pass.gif");
+    write_bytes(png_file, "old");
+    write_bytes(sheet, "old");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string err_file = in_folder("err");
+    const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const pid_t pid = start_snapshot({"--clock", "100", "--png", png_file, "--sheet", sheet, "--gif", fifo}, null, err);
+    ASSERT_GT(pid, 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_CLOEXEC);  // once the tool has come to it
+    ASSERT_GE(reader, 0);
+    for (const Names::value_type& name : names_in(two))
+        if (name.rfind(".k", 0) == 0) fs::remove(two + "/" + name);
+    char buffer[4096];
+    while (read(reader, buffer, sizeof buffer) > 0) {
+    }
+    close(reader);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(err);
+    close(null);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(bytes_of(err_file), "kolmera-snapshot: cannot write '" + sheet +
+                                      "': No such file or directory (already replaced: '" + png_file + "')\n");
+    EXPECT_EQ(bytes_of(png_file).rfind(png.magic, 0), 0u);
+    EXPECT_EQ(bytes_of(sheet), "old");
+    EXPECT_EQ(names_in(one), Names{"s.png"});
+    EXPECT_EQ(names_in(two), Names{"s.pdf"});
+}
+
+// A path as long as the system allows, whose own name is shorter than a temporary name.
+TEST_F(OutputFiles, APathAsLongAsTheSystemAllowsIsWritten) {
+    std::string deep = folder;
+    const std::string name = "a.png";
+    while (deep.size() + 1 + name.size() < PATH_MAX - 1) {
+        const std::size_t room = PATH_MAX - 1 - (deep.size() + 1 + name.size()) - 1;
+        deep += "/" + std::string(std::min<std::size_t>(room, 200), 'd');
+        ASSERT_TRUE(fs::create_directory(deep)) << deep.size();
+    }
+    const std::string path = deep + "/" + name;
+    ASSERT_EQ(path.size(), static_cast<std::size_t>(PATH_MAX - 1));
+    const Result r = snapshot(command(png, path));
+    EXPECT_EQ(r.status, 0) << r.err;
+    expect_written(png, bytes_of(path));
+    EXPECT_EQ(names_in(deep), Names{name});
+}
+
+// A file size limit (ulimit -f) makes the write fail, as a full disk does.
+TEST_F(OutputFiles, AFileSizeLimitIsAWriteThatFails) {
+    for (const Output& o : outputs) {
+        SCOPED_TRACE(o.name);
+        const std::string file = in_folder(o.name);
+        const Result r = run_command("ulimit -f 1; " + std::string(KOLMERA_SNAPSHOT) + " " + command(o, file));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "kolmera-snapshot: cannot write '" + file + "': File too large\n");
+        EXPECT_TRUE(names_in(folder).empty());
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool address_sanitizer = true;
+#elif defined(__has_feature)
+constexpr bool address_sanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool address_sanitizer = false;
+#endif
+
+// Out of memory (ulimit -v), from the least the tool starts with (it answers --version) up
+// to enough, in steps of a quarter megabyte: it ends with one line and status 1 and leaves nothing, until it has
+// enough to write its files.
+TEST_F(OutputFiles, OutOfMemoryIsOneLineAndLeavesNothing) {
+    if (address_sanitizer) GTEST_SKIP() << "the address sanitizer reserves more memory than any limit here";
+    const std::string class_set = "--clock 43200 --class 200 --data " + in_folder("d.csv") + " --sheet " +
+                                  in_folder("s.pdf") + " --web-address https://a.example/";
+    const std::string many_keys = "--keys enter,right*999999 --png " + in_folder("p.png");
+    for (const std::string& args : {class_set, many_keys}) {
+        int ran_out = 0;
+        bool written = false;
+        for (int kilobytes = 8 * 1024; kilobytes <= 128 * 1024 && !written; kilobytes += 256) {
+            SCOPED_TRACE(args + " in " + std::to_string(kilobytes) + " kB");
+            const auto in_memory = [kilobytes](const std::string& options) {
+                return run_command("ulimit -v " + std::to_string(kilobytes) + "; " + KOLMERA_SNAPSHOT + " " + options);
+            };
+            if (in_memory("--version").status != 0) continue;  // the tool cannot start
+            const Result r = in_memory(args);
+            written = r.status == 0;
+            if (written) {
+                for (const Names::value_type& name : names_in(folder)) EXPECT_NE(name.rfind(".k", 0), 0u) << name;
+            } else {
+                EXPECT_EQ(r.status, 1);
+                // The tool's own line, or the one naming the file a library could not make.
+                const auto lines = lines_of(r.err);
+                ASSERT_EQ(lines.size(), 1u) << r.err;
+                EXPECT_TRUE(lines[0] == "kolmera-snapshot: out of memory" ||
+                            std::regex_match(lines[0], std::regex("kolmera-snapshot: cannot write '.*': out of memory")))
+                    << lines[0];
+                EXPECT_TRUE(names_in(folder).empty());
+                ++ran_out;
+            }
+            for (const Names::value_type& name : names_in(folder)) fs::remove(in_folder(name));
+        }
+        EXPECT_GT(ran_out, 0) << args;
+        EXPECT_TRUE(written) << args;
+    }
 }
 
 // The name of the next file made in the folder `watch` watches; empty if none in 10 s.

@@ -133,6 +133,7 @@ TEST(Snapshot, EchoesControlCharactersAsEscapes) {
         {"--clock 100 --png '/nonexistent-folder/\x1b]0;X\a.png'", 1, "'/nonexistent-folder/\\e]0;X\\a.png"},
         {"--clock 100 --gif '/nonexistent-folder/\r\n.gif'", 1, "'/nonexistent-folder/\\r\\n.gif"},
         {"--clock 100 --keys enter --sheet '/nonexistent-folder/\x9b.pdf'", 1, "'/nonexistent-folder/\\x9b.pdf"},
+        {"--clock 100 --png '/nonexistent-folder/\u202Egnp.exe'", 1, "'/nonexistent-folder/\\u{202e}gnp.exe"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -142,6 +143,25 @@ TEST(Snapshot, EchoesControlCharactersAsEscapes) {
         ASSERT_FALSE(lines.empty());
         EXPECT_NE(lines[0].find(c.shown), std::string::npos) << lines[0];
         EXPECT_EQ(r.err.find_first_of("\x1b\a\r\x9b"), std::string::npos) << "a control byte reached the terminal";
+        EXPECT_EQ(r.err.find("\u202E"), std::string::npos) << "a reversal reached the terminal";
+    }
+}
+
+// --at N goes as far as ten passes at the slowest playback: as many frames as the program's
+// own count of a phase at that playback gives, and no further.
+TEST(Snapshot, AStopGoesAsFarAsTenPassesAtTheSlowestPlayback) {
+    const std::string slowest = "--clock 100 --keys enter,-*3,-";
+    ASSERT_EQ(state_value(snapshot(slowest + " --at restart --state").out, "dt"), "4.99999915e-05");
+    const long phase = std::stol(state_value(snapshot(slowest + " --at departure --state").out, "frames"));
+    const long most = 10 * 2 * phase;
+    const Result furthest = snapshot(slowest + " --at " + std::to_string(most) + " --state");
+    EXPECT_EQ(furthest.status, 0) << furthest.err;
+    EXPECT_EQ(state_value(furthest.out, "frames"), std::to_string(phase));
+    for (const std::string& past : {std::to_string(most + 1), std::string("999999999")}) {
+        const Result r = snapshot(slowest + " --at " + past);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(lines_of(r.err).at(0), "kolmera-snapshot: bad stop '" + past + "': give at most " + std::to_string(most) +
+                                             " frames, ten passes at the slowest playback");
     }
 }
 

@@ -68,6 +68,9 @@
 //   platform/time/local_time.h        the time of day to start from, and monotonic time
 //   platform/time/clock.h             the clock, for a build that reads the time of day itself
 //   platform/options/farewell_line.h     the way back kept ready for a handler that ends the process
+//   platform/options/build_kind.h        the kind of build: its random sequence, keys and command
+//   platform/options/out_of_memory.h     the line and status when the program's own code runs
+//                                out of memory (a std::bad_alloc caught at main)
 #pragma once
 
 #include <memory>

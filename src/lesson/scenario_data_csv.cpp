@@ -1,6 +1,7 @@
 #include "lesson/scenario_data_csv.h"
 
 #include <string>
+#include <string_view>
 
 #include "lesson/plain_number.h"
 #include "lesson/worksheet_summary.h"
@@ -12,10 +13,15 @@ namespace {
 
 std::string number(float value) { return plain_number(value, ','); }
 
+// A text field as a spreadsheet reads it back: quoted where it holds a separator, and with
+// an apostrophe before a text that would be taken for a formula (one that begins with =, +,
+// - or @, as a student's name may), so that it stays text.
 std::string field(const std::string& text) {
-    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+    const bool formula = !text.empty() && std::string_view("=+-@").find(text[0]) != std::string_view::npos;
+    const std::string shown = formula ? "'" + text : text;
+    if (shown.find_first_of(";\"\r\n") == std::string::npos) return shown;
     std::string quoted = "\"";
-    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    for (char c : shown) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     return quoted + "\"";
 }
 

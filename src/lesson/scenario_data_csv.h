@@ -1,6 +1,7 @@
 // The numbers of a worksheet for a spreadsheet, as spreadsheets set to Dutch read a CSV file:
 // UTF-8 led by a byte order mark (so that Excel, too, reads the names right), ';' between
-// fields, decimal commas, a Dutch header row, a field with ';', '"' or a line break quoted.
+// fields, decimal commas, a Dutch header row, a field with ';', '"' or a line break quoted,
+// a text that begins with =, +, - or @ led by an apostrophe so that it is not a formula.
 // Numbers are the single-precision values as a person writes them.
 #pragma once
 

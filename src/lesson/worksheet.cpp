@@ -1,16 +1,13 @@
 #include "lesson/worksheet.h"
 
-#include <cctype>
-
 #include "lesson/page_document.h"
 #include "lesson/worksheet_pages.h"
+#include "platform/options/file_name_ending.h"
 
 namespace kolmera {
 
 WorksheetFormat worksheet_format(const std::string& file_name) {
-    std::string end = file_name.size() >= 4 ? file_name.substr(file_name.size() - 4) : "";
-    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return end == ".svg" ? WorksheetFormat::svg : WorksheetFormat::pdf;
+    return ends_with_ignoring_case(file_name, ".svg") ? WorksheetFormat::svg : WorksheetFormat::pdf;
 }
 
 bool write_worksheet(const Worksheet& sheet, WorksheetFormat format, std::FILE* file, std::string& error) {

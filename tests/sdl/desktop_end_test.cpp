@@ -1,9 +1,10 @@
 // The ways the desktop program ends: Esc on the intro screen or in the replay, closing the
 // window, SIGINT and SIGTERM. Each ends with status 0, leaves the screen as it was and
-// prints the way back to the scenario on stderr.
+// prints the way back to the scenario on stderr. Out of memory, it ends with one line.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include "desktop_program.h"
 #include "picture_checks.h"
@@ -84,6 +86,37 @@ TEST(DesktopEscape, IsNotHeldBehindTheKeysGivenAtStart) {
     EXPECT_TRUE(std::regex_match(line, std::regex(R"(kolmera --clock 36000\.00( --keys 'enter(,up(\*[0-9]+)?)?')?)")))
         << line;
     EXPECT_EQ(line.find("up*300000"), std::string::npos) << "the keys given at start all typed first";
+}
+
+// The exit status and output (both streams) of the desktop program under `kilobytes` of
+// memory (ulimit -v).
+std::pair<int, std::string> run_in_memory(int kilobytes, const std::string& args) {
+    const std::string command = "ulimit -v " + std::to_string(kilobytes) + "; env -u DISPLAY -u WAYLAND_DISPLAY " +
+                                KOLMERA_DESKTOP + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, ""};
+    std::string out;
+    char buffer[256];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), out};
+}
+
+// Out of memory (ulimit -v) while the program reads its keys: one line and status 1, from
+// the least it starts with (it answers --version) up to enough to read them (then, without
+// a display, it says so).
+TEST(DesktopOutOfMemory, EndsWithOneLineAndStatusOne) {
+    int ran_out = 0;
+    for (int kilobytes = 8 * 1024; kilobytes <= 128 * 1024; kilobytes += 512) {
+        SCOPED_TRACE(std::to_string(kilobytes) + " kB");
+        if (run_in_memory(kilobytes, "--version").first != 0) continue;  // the program cannot start
+        const auto [status, out] = run_in_memory(kilobytes, "--keys 'enter,right*999999'");
+        EXPECT_EQ(status, 1) << out;
+        if (out.find("no display") != std::string::npos) break;
+        EXPECT_EQ(out, "kolmera: out of memory\n");
+        ++ran_out;
+    }
+    EXPECT_GT(ran_out, 0);
 }
 
 }  // namespace

@@ -473,5 +473,38 @@ TEST(TermInTmux, ALineThatLooksLikeAGlyphStaysGraphics) {
     }
 }
 
+// Out of memory (ulimit -v) while the program reads its keys: one line and status 1, from
+// the least it starts with (it answers --version) up to enough to read them, when it runs
+// until it is stopped.
+TEST(TermInTmux, OutOfMemoryEndsWithOneLineAndStatusOne) {
+    const std::string program = quoted(KOLMERA_TERM);
+    TmuxSession tmux(80, 30,
+                     "k=8192\n"
+                     "while [ $k -le 131072 ]; do\n"
+                     "  if (ulimit -v $k; exec " + program + " --version) >/dev/null 2>&1; then\n"
+                     "    (ulimit -v $k; exec timeout --foreground 5 " + program +
+                         " --keys 'enter,right*999999' 2>err.$k)\n"
+                     "    s=$?; echo \"$k $s\" >> statuses\n"
+                     "    [ $s -eq 1 ] || break\n"
+                     "  fi\n"
+                     "  k=$((k + 512))\n"
+                     "done\n"
+                     "echo done > finished\n"
+                     "exec sleep 3600\n");
+    ASSERT_TRUE(TmuxSession::eventually([&] { return std::filesystem::exists(tmux.folder() / "finished"); }));
+    std::istringstream statuses(file_text(tmux.folder() / "statuses"));
+    int ran_out = 0;
+    std::string kilobytes;
+    int status = 0;
+    while (statuses >> kilobytes >> status) {
+        SCOPED_TRACE(kilobytes + " kB");
+        if (status != 1) break;
+        EXPECT_EQ(file_text(tmux.folder() / ("err." + kilobytes)), "kolmera-term: out of memory\n");
+        ++ran_out;
+    }
+    EXPECT_GT(ran_out, 0);
+    EXPECT_EQ(status, 124) << "with enough memory it runs until it is stopped";
+}
+
 }  // namespace
 }  // namespace kolmera

@@ -24,6 +24,9 @@ TEST(AddressNotice, NamesWhatIsWrongInDutch) {
         // What would not show is written as an escape; valid UTF-8 stays.
         {{Kind::unknown_key, "\x1b[2J"}, "\"\\e[2J\" is geen toetsnaam"},
         {{Kind::unknown_key, "\xff\xc3\xa9"}, "\"\\xff\xc3\xa9\" is geen toetsnaam"},
+        // A mirrored or hidden character shows as its code, so the notice reads as typed.
+        {{Kind::unknown_key, "\u202Ethgir"}, "\"\\u{202e}thgir\" is geen toetsnaam"},
+        {{Kind::unknown_key, "ri\u200Bght"}, "\"ri\\u{200b}ght\" is geen toetsnaam"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(address_notice(c.error),

@@ -3,17 +3,13 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include "platform/options/printable_text.h"
 
 namespace kolmera {
 
 namespace {
-
-// Well-formed UTF-8 with no control characters: a name to print on a page.
-bool printable_utf8(const std::string& text) {
-    return printable_text(text) == text;
-}
 
 std::string trimmed(const std::string& line) {
     const auto first = line.find_first_not_of(" \t\r"), last = line.find_last_not_of(" \t\r");
@@ -29,9 +25,24 @@ std::optional<std::vector<std::string>> read_class_names(const std::string& path
         error = "cannot read the class list " + file + ": " + std::strerror(errno);
         return std::nullopt;
     }
+    // Read no further than a class list can be: a device or a huge file is refused after
+    // its first megabyte.
+    std::string text(most_class_list_bytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        error = "cannot read the class list " + file + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > most_class_list_bytes) {
+        error = "the class list " + file + " is larger than 1 MB: give one name a line, at most " +
+                std::to_string(most) + " names";
+        return std::nullopt;
+    }
+    std::istringstream lines(text);
     std::vector<std::string> names;
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    for (int number = 1; std::getline(lines, line); ++number) {
         if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         const std::string name = trimmed(line);
         if (name.empty()) continue;
@@ -46,10 +57,6 @@ std::optional<std::vector<std::string>> read_class_names(const std::string& path
             return std::nullopt;
         }
         names.push_back(name);
-    }
-    if (in.bad()) {
-        error = "cannot read the class list " + file + ": " + std::strerror(errno);
-        return std::nullopt;
     }
     if (names.empty()) {
         error = "the class list " + file + " holds no names: give one name a line";

@@ -14,9 +14,9 @@ namespace kolmera {
 
 namespace {
 
-// CSV is written with stdio; OutputFile reports a failed write when it commits.
-bool write_data(const std::string& path, const std::function<void(std::FILE*)>& write) {
-    return write_output(path, [&](std::FILE* file, std::string&) {
+// CSV is written with stdio; OutputFile reports a failed write when it finishes.
+bool write_data(WrittenOutputs& outputs, const std::string& path, const std::function<void(std::FILE*)>& write) {
+    return outputs.prepare(path, [&](std::FILE* file, std::string&) {
         write(file);
         return true;
     });
@@ -34,14 +34,14 @@ std::optional<ReachedScenario> reach(float clock, BuildKind build, const std::ve
 
 }  // namespace
 
-bool write_scenario_files(const Worksheet& sheet, const SnapshotOptions& options) {
+bool write_scenario_files(const Worksheet& sheet, const SnapshotOptions& options, WrittenOutputs& outputs) {
     if (!options.answer_sheet_file.empty() &&
-        !write_output(options.answer_sheet_file, [&](std::FILE* file, std::string& error) {
+        !outputs.prepare(options.answer_sheet_file, [&](std::FILE* file, std::string& error) {
             return write_answer_sheet({sheet}, false, file, error);
         }))
         return false;
     return options.data_file.empty() ||
-           write_data(options.data_file, [&](std::FILE* file) { write_exposure_data(sheet, file); });
+           write_data(outputs, options.data_file, [&](std::FILE* file) { write_exposure_data(sheet, file); });
 }
 
 int write_class_files(const SnapshotOptions& options, float start_clock) {
@@ -64,16 +64,18 @@ int write_class_files(const SnapshotOptions& options, float start_clock) {
                      names.size());
         return 1;
     }
+    WrittenOutputs outputs;
     const bool written =
         (options.sheet_file.empty() ||
-         write_output(options.sheet_file,
-                      [&](std::FILE* file, std::string& error) { return write_class_sheets(*sheets, file, error); })) &&
+         outputs.prepare(options.sheet_file,
+                         [&](std::FILE* file, std::string& error) { return write_class_sheets(*sheets, file, error); })) &&
         (options.answer_sheet_file.empty() ||
-         write_output(options.answer_sheet_file, [&](std::FILE* file, std::string& error) {
+         outputs.prepare(options.answer_sheet_file, [&](std::FILE* file, std::string& error) {
              return write_answer_sheet(*sheets, true, file, error);
          })) &&
         (options.data_file.empty() ||
-         write_data(options.data_file, [&](std::FILE* file) { write_class_data(*sheets, file); }));
+         write_data(outputs, options.data_file, [&](std::FILE* file) { write_class_data(*sheets, file); })) &&
+        outputs.put_in_place();
     return written ? 0 : 1;
 }
 

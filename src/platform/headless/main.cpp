@@ -1,9 +1,8 @@
 // kolmera-snapshot: the program run headless, writing what the screen shows and the
 // scenario's state. A teacher who notes the clock can hand students the same scenario.
-#include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "platform/headless/snapshot_run.h"
 #include "platform/headless/written_output.h"
 #include "platform/time/local_time.h"
+#include "platform/options/out_of_memory.h"
 #include "platform/options/printable_text.h"
 #include "platform/options/program_options.h"
 #include "platform/options/standard_output.h"
@@ -54,13 +54,18 @@ bool write_pass_gif(HeadlessProgram& run, std::FILE* file, std::string& error) {
     return gif.finish(end_hundredths, error);
 }
 
-// The refusal when two outputs name one file, or nothing when each has its own.
+// The refusal when two outputs name one file, or an output the class list, or nothing when
+// each has its own.
 std::string shared_output(const SnapshotOptions& o) {
     std::vector<std::pair<std::string, std::string>> outputs;  // who writes it, and where
     for (const auto& [option, path] :
          {std::pair{"--png", &o.png_file}, std::pair{"--sheet", &o.sheet_file}, std::pair{"--gif", &o.gif_file},
           std::pair{"--answer-sheet", &o.answer_sheet_file}, std::pair{"--data", &o.data_file}})
         if (!path->empty()) outputs.emplace_back(option + (" '" + printable_text(*path) + "'"), *path);
+    for (const auto& [output, path] : outputs)
+        if (!o.class_file.empty() && same_file(path, o.class_file))
+            return output + " and the class list '" + printable_text(o.class_file) +
+                   "' are one file: an output may not replace what the tool reads";
     if (o.text || o.state) outputs.emplace_back("the standard output of --text and --state", "/dev/stdout");
     for (std::size_t i = 0; i < outputs.size(); ++i)
         for (std::size_t j = i + 1; j < outputs.size(); ++j)
@@ -69,12 +74,17 @@ std::string shared_output(const SnapshotOptions& o) {
     return "";
 }
 
-}  // namespace
+// The command that makes the same class again: this one, with the clock it used.
+std::string class_command(const std::vector<std::string>& args, float clock) {
+    std::string command = "kolmera-snapshot --clock " + clock_text(clock);
+    for (const std::string& arg : args) command += " " + printable_text(shell_word(arg));
+    return command;
+}
 
-int main(int argc, char** argv) {
-    const ParsedOptions parsed = parse_snapshot_options(std::vector<std::string>(argv + 1, argv + argc));
+int snapshot(const std::vector<std::string>& args) {
+    const ParsedOptions parsed = parse_snapshot_options(args);
     if (parsed.help) {
-        std::fputs(snapshot_usage, stdout);
+        std::fputs(snapshot_usage().c_str(), stdout);
         return end_standard_output("kolmera-snapshot");
     }
     if (parsed.version) {
@@ -82,7 +92,7 @@ int main(int argc, char** argv) {
         return end_standard_output("kolmera-snapshot");
     }
     if (!parsed.options) {
-        std::fprintf(stderr, "kolmera-snapshot: %s\n%s", parsed.error.c_str(), snapshot_usage);
+        std::fprintf(stderr, "kolmera-snapshot: %s\n%s", parsed.error.c_str(), snapshot_usage().c_str());
         return 2;
     }
     const SnapshotOptions& options = *parsed.options;
@@ -91,7 +101,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const float start_clock = options.clock.value_or(clock_now());
-    if (options.class_set()) return write_class_files(options, start_clock);
+    if (options.class_set()) {
+        const int status = write_class_files(options, start_clock);
+        if (status == 0 && !options.clock)
+            std::fprintf(stderr, "kolmera-snapshot: the same class again: %s\n", class_command(args, start_clock).c_str());
+        return status;
+    }
     HeadlessProgram run(start_clock, options.build, options.keys);
     run_snapshot(run, options);
     const Machine& machine = run.machine();
@@ -104,27 +119,42 @@ int main(int argc, char** argv) {
                                  : "the run stays on the intro: it reaches no scenario for --sheet, --answer-sheet or --data");
         return 2;
     }
+    WrittenOutputs outputs;
     const Framebuffer& screen = machine.screen.framebuffer();
     if (!options.png_file.empty() &&
-        !write_output(options.png_file, [&](std::FILE* file, std::string& error) { return write_png(screen, file, error); }))
+        !outputs.prepare(options.png_file, [&](std::FILE* file, std::string& error) { return write_png(screen, file, error); }))
         return 1;
     Worksheet sheet = student_sheet({options.exposures, options.build, options.web_address},
                                     machine.scenario, start_clock, run.program().way_back());
     sheet.answers = options.answers;
     if (!options.sheet_file.empty()) {
         const WorksheetFormat format = worksheet_format(options.sheet_file);
-        if (!write_output(options.sheet_file, [&](std::FILE* file, std::string& error) {
+        if (!outputs.prepare(options.sheet_file, [&](std::FILE* file, std::string& error) {
                 return write_worksheet(sheet, format, file, error);
             }))
             return 1;
     }
-    if (!write_scenario_files(sheet, options)) return 1;
+    if (!write_scenario_files(sheet, options, outputs)) return 1;
     if (options.state) print_state(run);
     if (options.text) std::fputs(screen_text(machine.screen).c_str(), stdout);
     if (!options.gif_file.empty()) {
-        if (!write_output(options.gif_file,
-                          [&](std::FILE* file, std::string& error) { return write_pass_gif(run, file, error); }))
+        if (!outputs.prepare(options.gif_file,
+                             [&](std::FILE* file, std::string& error) { return write_pass_gif(run, file, error); }))
             return 1;
     }
+    if (!outputs.put_in_place()) return 1;
     return end_standard_output("kolmera-snapshot");
+}
+
+}  // namespace
+
+// Out of memory, the tool ends as any failure does: one line, and no file left half made
+// (the temporary files go as the stack unwinds).
+int main(int argc, char** argv) try {
+    // A file too large for the limit (ulimit -f) is a write that fails, not a signal that
+    // kills the tool with its temporary file.
+    std::signal(SIGXFSZ, SIG_IGN);
+    return snapshot(std::vector<std::string>(argv + 1, argv + argc));
+} catch (const std::bad_alloc&) {
+    return end_out_of_memory("kolmera-snapshot");
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,22 @@ namespace kolmera {
 namespace {
 
 constexpr int most_links = 40;  // as many as the kernel follows in a name
+
+// A new file ".k" and six random letters or digits in `folder`, its name in `name`: its
+// descriptor, or -1 with errno set.
+int open_temporary(int folder, std::string& name) {
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[6];
+        if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
+        name = ".k";
+        for (const unsigned char byte : random) name += letters[byte % (sizeof letters - 1)];
+        const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
 
 std::string folder_of(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -73,9 +90,10 @@ OutputFile::~OutputFile() {
     if (fd_ >= 0) close(fd_);
     if (!temporary_.empty()) {
         EndingSignalsHeld held;
-        unlink(temporary_.c_str());
+        unlinkat(folder_, temporary_.c_str(), 0);
         unlist_removed_on_signal(removal_);
     }
+    if (folder_ >= 0) close(folder_);
 }
 
 bool OutputFile::open(const std::string& path, std::string& error) {
@@ -108,16 +126,24 @@ bool OutputFile::open(const std::string& path, std::string& error) {
 }
 
 bool OutputFile::create_temporary(mode_t mode, std::string& error) {
-    std::string name = folder_of(target_) + ".kXXXXXX";
+    // Made in the folder through a descriptor of it, so that the temporary name's path is
+    // never longer than the target's, however short the target's own name.
+    const std::string folder = folder_of(target_);
+    folder_ = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
     {
         EndingSignalsHeld held;
-        fd_ = mkostemp(name.data(), O_CLOEXEC);
+        fd_ = open_temporary(folder_, temporary_);
         if (fd_ < 0) {
             error = std::strerror(errno);
+            temporary_.clear();
             return false;
         }
-        temporary_ = name;
-        removal_.path = temporary_.c_str();
+        removal_.folder = folder_;
+        removal_.name = temporary_.c_str();
         list_removed_on_signal(removal_);
     }
     if (fchmod(fd_, mode) != 0) {
@@ -144,7 +170,7 @@ ssize_t OutputFile::write_into(void* file, const char* bytes, std::size_t size) 
 
 std::string OutputFile::write_failure() const { return write_errno_ ? std::strerror(write_errno_) : ""; }
 
-bool OutputFile::commit(std::string& error) {
+bool OutputFile::finish(std::string& error) {
     int why = std::fflush(stream_) == 0 && !std::ferror(stream_) ? 0 : (write_errno_ ? write_errno_ : EIO);
     std::fclose(stream_);
     stream_ = nullptr;
@@ -155,9 +181,15 @@ bool OutputFile::commit(std::string& error) {
         error = std::strerror(why);
         return false;  // the destructor removes the temporary file
     }
+    return true;
+}
+
+bool OutputFile::put_in_place(std::string& error) {
     if (temporary_.empty()) return true;
+    const std::size_t slash = target_.rfind('/');
+    const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
     EndingSignalsHeld held;
-    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (renameat(folder_, temporary_.c_str(), folder_, name.c_str()) != 0) {
         error = std::strerror(errno);
         return false;
     }

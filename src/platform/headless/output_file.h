@@ -1,8 +1,9 @@
 // One output file of the snapshot tool, written as careful tools write files.
 //
 // A regular file, or a name that does not exist yet, is written under a short temporary
-// name in the same folder (".k" and six random characters, which fits wherever the name
-// itself fits), flushed to disk and only then renamed over the name: a reader sees the old
+// name in the same folder (".k" and six random characters, made and renamed through the
+// folder's descriptor, so it fits wherever the name itself fits), flushed to disk and only
+// then renamed over the name: a reader sees the old
 // file or the new one, never a part of either, and a failed write leaves the old file as it
 // was. The new file keeps the old one's mode (a new name gets 0666 less the umask). A
 // symlink is followed and the file it leads to replaced so; the link stays. A file that
@@ -27,27 +28,34 @@ public:
     OutputFile() = default;
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
-    ~OutputFile();  // an uncommitted temporary file is removed
+    ~OutputFile();  // a temporary file not put in place is removed
 
     // False, with `error` saying why, when `path` cannot be written.
     bool open(const std::string& path, std::string& error);
-    // Where the writer writes, between open() and commit().
+    // Where the writer writes, between open() and finish().
     std::FILE* stream() const { return stream_; }
     // The system's reason a write into stream() failed (it says more than a library's
     // "write error"); empty when none failed.
     std::string write_failure() const;
-    // Flushes everything to disk and puts the file in place; false, with `error`, if it fails.
-    bool commit(std::string& error);
+    // Flushes everything to disk; false, with `error`, if it fails. A file written directly
+    // is then done.
+    bool finish(std::string& error);
+    // True for a file written directly, which put_in_place() leaves as it is.
+    bool written_directly() const { return temporary_.empty(); }
+    // After finish(): renames the temporary file over the name; false, with `error`, if it
+    // fails (the old file is then kept).
+    bool put_in_place(std::string& error);
 
 private:
     static ssize_t write_into(void* file, const char* bytes, std::size_t size);
     bool create_temporary(mode_t mode, std::string& error);
 
     int fd_ = -1;
+    int folder_ = -1;      // the target's folder, where the temporary file is
     int write_errno_ = 0;  // of the first write into fd_ that failed
     std::FILE* stream_ = nullptr;
     std::string target_;     // the name the temporary file is renamed to
-    std::string temporary_;  // empty when the file is written directly
+    std::string temporary_;  // its name in folder_; empty when the file is written directly
     RemovedOnSignal removal_;
 };
 

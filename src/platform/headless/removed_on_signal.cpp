@@ -1,5 +1,6 @@
 #include "platform/headless/removed_on_signal.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace kolmera {
@@ -17,10 +18,10 @@ sigset_t ending_signal_set() {
     return set;
 }
 
-// Only async-signal-safe calls: unlink, sigaction, raise. The raised signal waits until the
+// Only async-signal-safe calls: unlinkat, sigaction, raise. The raised signal waits until the
 // handler returns, then ends the program by its default action.
 void remove_listed_and_end(int signal) {
-    for (const RemovedOnSignal* file = listed; file; file = file->next) unlink(file->path);
+    for (const RemovedOnSignal* file = listed; file; file = file->next) unlinkat(file->folder, file->name, 0);
     struct sigaction by_default {};
     by_default.sa_handler = SIG_DFL;
     sigemptyset(&by_default.sa_mask);

@@ -21,9 +21,11 @@ private:
     sigset_t before_;
 };
 
-// One listed file. Its `path` must stay unchanged while it is listed.
+// One listed file: its name in the folder of the descriptor `folder`. Both must stay
+// unchanged while it is listed.
 struct RemovedOnSignal {
-    const char* path = nullptr;
+    int folder = -1;
+    const char* name = nullptr;
     RemovedOnSignal* next = nullptr;
 };
 

@@ -46,6 +46,10 @@ struct ParsedOptions {
 
 ParsedOptions parse_snapshot_options(const std::vector<std::string>& args);
 
-extern const char* const snapshot_usage;
+std::string snapshot_usage();
+
+// The most frames --at N stops after: ten passes (an approach and a departure each) at the
+// slowest playback, whose phase has 19998 frames.
+inline constexpr long most_stop_frames = 10 * 2 * 19998;
 
 }  // namespace kolmera

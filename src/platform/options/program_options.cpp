@@ -1,5 +1,6 @@
 #include "platform/options/program_options.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/options/printable_text.h"
@@ -63,15 +64,34 @@ ProgramOptions parse_program_options(const std::vector<std::string>& args, Build
     return o;
 }
 
+std::string key_list_usage() {
+    // The words after the option's name, wrapped under the first of them.
+    const std::string words = "keys typed after start, comma-separated: " + key_list_names() +
+                              ", or one printable character; NAME*N types it N times";
+    const std::string indent(19, ' ');
+    constexpr std::size_t width = 86;
+    std::string usage = "  --keys LIST      ", line;
+    std::size_t from = 0;
+    while (from < words.size()) {
+        const std::size_t end = std::min(words.find(' ', from), words.size());
+        const std::string word = words.substr(from, end - from);
+        if (!line.empty() && indent.size() + line.size() + 1 + word.size() > width) {
+            usage += line + "\n" + indent;
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        from = end + 1;
+    }
+    return usage + line + "\n";
+}
+
 std::string program_usage(BuildKind build) {
     const std::string name(command_name(build));
     return "usage: " + name + " [--clock SECONDS] [--keys LIST]\n"
            "       " + name + " --help | --version\n"
            "  --clock SECONDS  the clock's first reading, 0 <= SECONDS < 86400 (default: now);\n"
-           "                   from there it runs on in real time\n"
-           "  --keys LIST      keys typed after start, comma-separated: left right up down space\n"
-           "                   esc enter tab backspace home end pgup pgdn ins del f1..f12 comma,\n"
-           "                   or one printable character; NAME*N types it N times\n" +
+           "                   from there it runs on in real time\n" +
+           key_list_usage() +
            (reads_f11_and_f12(build) ? "" : "                   (f11 and f12 are left out: this build has no such keys)\n") +
            "  The first key ends the intro screen; when the list ends while the intro screen\n"
            "  waits, it waits for you. On its way out the program prints on stderr the command\n"

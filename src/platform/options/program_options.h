@@ -28,6 +28,9 @@ ProgramOptions parse_program_options(const std::vector<std::string>& args, Build
 // (`kolmera-term`).
 std::string program_usage(BuildKind build);
 
+// The usage's lines of --keys LIST, which every program's usage shows the same.
+std::string key_list_usage();
+
 // What a program does with its options before it starts: prints the usage or the version
 // (exit status 0), or the error and the usage (status 2) on stderr. Nothing when it starts.
 std::optional<int> answer_options(const ProgramOptions& options, BuildKind build);

@@ -17,6 +17,7 @@ constexpr std::pair<std::string_view, Key> named_keys[] = {
     {"pgdn", keys::page_down}, {"ins", keys::insert},       {"del", keys::del},
     {"comma", Key(',')},
 };
+constexpr int highest_function_key = 12;
 
 std::string quoted(std::string_view text) {
     std::string out = "'";
@@ -107,7 +108,7 @@ std::optional<Key> key_named(std::string_view name, BuildKind build, bool& dropp
         if (name == text) return key;
     if (name.size() >= 2 && name[0] == 'f') {
         const auto n = count_from_text(name.substr(1));
-        if (n && *n <= 12) {
+        if (n && *n <= highest_function_key) {
             if (*n >= 11 && !reads_f11_and_f12(build)) dropped = true;
             return keys::function_key(static_cast<int>(*n));
         }
@@ -144,10 +145,16 @@ std::optional<ScenarioError> read_key_list(std::string_view list, BuildKind buil
     }
 }
 
+std::string key_list_names() {
+    std::string names;
+    for (const auto& named : named_keys) names += std::string(named.first) + " ";
+    return names + "f1..f" + std::to_string(highest_function_key);
+}
+
 std::string key_list_name(Key key) {
     for (const auto& [text, named] : named_keys)
         if (key == named) return std::string(text);
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= highest_function_key; ++n)
         if (key == keys::function_key(n)) return "f" + std::to_string(n);
     const std::string_view text = key.text();
     if (text.size() == 1 && text[0] > ' ' && text[0] <= '~') return std::string(text);
@@ -176,6 +183,15 @@ std::string clock_text(float clock) {
     const long hundredths = std::lround(double{clock} * 100.0);
     const long fraction = hundredths % 100;
     return std::to_string(hundredths / 100) + (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
+}
+
+std::string shell_word(std::string_view text) {
+    static constexpr std::string_view plain = "-_./=:,+@%";
+    const bool needs_quotes = text.empty() || std::any_of(text.begin(), text.end(), [](char c) {
+        const bool alphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        return !alphanumeric && plain.find(c) == std::string_view::npos;
+    });
+    return needs_quotes ? quoted(text) : std::string(text);
 }
 
 std::string scenario_command(std::string_view program, float clock, const std::vector<Key>& keys) {

@@ -3,9 +3,9 @@
 // `--keys LIST`) and the page's address (`#clock=SECONDS&keys=LIST`) read it here, in one
 // syntax, and the way back to a scenario (a command, an address) is written here in the same.
 //
-// A key list is comma-separated key names: left right up down space esc enter tab backspace
-// home end pgup pgdn ins del f1..f12 comma, or one printable character; NAME*N types it N
-// times. F11 and F12 exist only in the second build: the first build drops them.
+// A key list is comma-separated key names, those of the table in scenario_options.cpp and
+// the function keys (as key_list_names() lists them), or one printable character; NAME*N
+// types it N times. F11 and F12 exist only in the second build: the first build drops them.
 #pragma once
 
 #include <optional>
@@ -54,6 +54,9 @@ std::optional<ScenarioError> read_key_list(std::string_view list, BuildKind buil
 // that the build has no such key (F11 and F12 in the first build).
 std::optional<Key> key_named(std::string_view name, BuildKind build, bool& dropped);
 
+// The key names a list knows, as the usages list them: "left right ... comma f1..f12".
+std::string key_list_names();
+
 // The name a list gives `key`, empty for a key no list can type (a character outside
 // printable ASCII, an extended key of no name).
 std::string key_list_name(Key key);
@@ -63,6 +66,10 @@ std::string key_list_text(const std::vector<Key>& keys);
 
 // The clock reading as --clock takes it back: "1000.00".
 std::string clock_text(float clock);
+
+// `text` as one word of a POSIX shell's command: as it is when that is plain, quoted with
+// '...' otherwise.
+std::string shell_word(std::string_view text);
 
 // The command that opens the scenario again, quoted for a POSIX shell where it has to be:
 // `kolmera --clock 1000.00 --keys 'enter,right*5,3'`; no --keys when there are no keys.
