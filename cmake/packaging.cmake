@@ -133,8 +133,8 @@ ${about}
 This package holds the lesson tool: it writes a picture of a scenario at a
 chosen moment (PNG), printable strobe worksheets (PDF, SVG) and animations
 for slides (GIF).")
-# The page opens in the browser that sensible-browser picks; the worksheet's text is found
-# through fontconfig, not linked, so dpkg-shlibdeps cannot see it.
+# The page opens in the browser that sensible-browser picks; the worksheet's fonts are read
+# from their files, not linked, so dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS sensible-utils)
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_SUGGESTS "kolmera-term, kolmera-snapshot")
 set(CPACK_DEBIAN_SNAPSHOT_PACKAGE_DEPENDS fonts-dejavu-core)

@@ -1,8 +1,25 @@
 #include "lesson/worksheet_student.h"
 
 #include "lesson/qr_code.h"
+#include "platform/options/scenario_options.h"
 
 namespace kolmera {
+
+namespace {
+
+// The address of a run of the first build (the desktop program and the page) or of the
+// second (the terminal build), started at `start_clock`; `page` is the page's web address,
+// empty: "kolmera.html".
+ScenarioAddress worksheet_address(BuildKind build, const std::string& page, float start_clock,
+                                  const std::vector<Key>& way_back) {
+    ScenarioAddress address;
+    address.command = scenario_command(command_name(build), start_clock, way_back);
+    if (opens_in_page(build))
+        address.web_address = scenario_address(page.empty() ? "kolmera.html" : page, start_clock, way_back);
+    return address;
+}
+
+}  // namespace
 
 Worksheet student_sheet(const SheetSetting& setting, const Scenario& scenario, float start_clock,
                         const std::vector<Key>& way_back, const std::string& name) {

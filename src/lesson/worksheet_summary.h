@@ -4,12 +4,11 @@
 // for a spreadsheet; the numbers are the single-precision values as a person writes them.
 #pragma once
 
-#include <cairo.h>
-
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "lesson/page.h"
 #include "lesson/worksheet.h"
 
 namespace kolmera {
@@ -22,7 +21,7 @@ struct SummaryRow {
 
 SummaryRow summary_row(const Worksheet& sheet);
 
-// As many A4 pages as the rows need, each ended with cairo_show_page.
-void draw_class_summary(cairo_t* cr, const std::vector<Worksheet>& sheets);
+// As many A4 pages as the rows need.
+std::vector<Page> class_summary_pages(const std::vector<Worksheet>& sheets);
 
 }  // namespace kolmera

@@ -3,11 +3,10 @@
 #include <functional>
 
 #include "lesson/class_set.h"
+#include "lesson/page_document.h"
 #include "lesson/scenario_data_csv.h"
 #include "lesson/worksheet_student.h"
 #include "platform/headless/class_names.h"
-#include "control/headless_program.h"
-#include "platform/headless/snapshot_run.h"
 #include "platform/headless/written_output.h"
 
 namespace kolmera {
@@ -20,16 +19,6 @@ bool write_data(const std::string& path, const std::function<void(std::FILE*)>& 
         write(file);
         return true;
     });
-}
-
-// The scenario a drawn start clock and keys reach: the restart after the last key.
-std::optional<ReachedScenario> reach(float clock, BuildKind build, const std::vector<Key>& keys) {
-    HeadlessProgram run(clock, build, keys);
-    SnapshotOptions stop_at_restart;
-    stop_at_restart.stop = SnapshotOptions::Stop::restart;
-    run_snapshot(run, stop_at_restart);
-    if (run.ended()) return std::nullopt;
-    return ReachedScenario{run.machine().scenario, run.program().way_back()};
 }
 
 }  // namespace
@@ -56,9 +45,7 @@ int write_class_files(const SnapshotOptions& options, float start_clock) {
         names = *listed;
     }
     const SheetSetting setting{options.exposures, options.build, options.web_address};
-    const auto sheets = class_sheets(start_clock, names, setting, [&](float clock, const std::vector<Key>& keys) {
-        return reach(clock, options.build, keys);
-    });
+    const auto sheets = class_sheets(start_clock, names, setting);
     if (!sheets) {
         std::fprintf(stderr, "kolmera-snapshot: too few scenarios of this clock read clean for a class of %zu\n",
                      names.size());

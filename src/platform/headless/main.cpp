@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "control/run_to_stop.h"
+#include "lesson/page_document.h"
 #include "lesson/pass_pictures.h"
 #include "lesson/worksheet.h"
 #include "lesson/worksheet_student.h"
@@ -17,7 +19,6 @@
 #include "platform/headless/output_file.h"
 #include "platform/headless/png_file.h"
 #include "platform/headless/snapshot_options.h"
-#include "platform/headless/snapshot_run.h"
 #include "platform/headless/written_output.h"
 #include "platform/time/local_time.h"
 #include "platform/options/printable_text.h"
@@ -92,8 +93,8 @@ int main(int argc, char** argv) {
     }
     const float start_clock = options.clock.value_or(clock_now());
     if (options.class_set()) return write_class_files(options, start_clock);
-    HeadlessProgram run(start_clock, options.build, options.keys);
-    run_snapshot(run, options);
+    const auto headless = run_to_stop({start_clock, options.build, options.keys, options.stop, options.frames});
+    HeadlessProgram& run = *headless;
     const Machine& machine = run.machine();
 
     const bool lesson = !options.sheet_file.empty() || !options.gif_file.empty() ||

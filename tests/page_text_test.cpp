@@ -1,0 +1,96 @@
+// The lesson's page text: the tables measure every text as cairo sets it in DejaVu Sans found
+// by fontconfig, and a sheet drawn in other fonts than those measured fails in one line.
+#include <gtest/gtest.h>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "lesson/page_text.h"
+#include "snapshot_command.h"
+
+namespace kolmera {
+namespace {
+
+using namespace test;
+
+const char* const texts[] = {
+    "Werkblad: botsing van twee deeltjes",
+    "Naam: ",
+    "12",
+    "Kinetische energie Ek = ½·m·v², opgeteld:",
+    "Doe dat voor x en y apart: vx = Δx / Δt en vy = Δy / Δt (met hun teken).",
+    "Impulsparallellogrammen op schaal: −p (vóór), p (na)",
+    "Thuis openen: kolmera --clock 43200.00 --keys 'enter,right*5,3'",
+    "Zoë Peeters, Daniël Şahin, Çağla Öztürk-Ñúñez, Łukasz Żółw, Rob 't Hart",
+    "“Zo” – ‘zo’ — …",
+};
+
+TEST(PageText, MeasuresAsCairoSetsTheFontFontconfigFinds) {
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(nullptr, nullptr, 595.0, 842.0);
+    cairo_t* cr = cairo_create(surface);
+    for (Weight weight : {Weight::normal, Weight::bold}) {
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                               weight == Weight::bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        for (double size : {2.4, 2.8, 2.85, 3.0, 3.4, 4.0, 5.5, 1.7391, 8.0 / points_per_mm}) {
+            cairo_set_font_size(cr, size * points_per_mm);
+            cairo_font_extents_t font;
+            cairo_font_extents(cr, &font);
+            const FontReach reach = font_reach(size, weight);
+            EXPECT_EQ(reach.ascent, font.ascent / points_per_mm) << size;
+            EXPECT_EQ(reach.descent, font.descent / points_per_mm) << size;
+            for (const char* text : texts) {
+                cairo_text_extents_t extents;
+                cairo_text_extents(cr, text, &extents);
+                EXPECT_EQ(text_width(size, text, weight), extents.x_advance / points_per_mm) << text << " at " << size;
+            }
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    cairo_debug_reset_static_data();
+    FcFini();  // fontconfig's caches too, for the leak check
+}
+
+// With one descriptor to spare (none inherited above the standard three), the output takes
+// it and the font cannot be read: the sheet is not written.
+TEST(PageText, ASheetWhoseFontCannotBeReadFailsInOneLine) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+#endif
+#endif
+    const std::string pdf = temporary_file("sheet", ".pdf");
+    const Result r = run_command("sh -c 'exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-; ulimit -n 4; exec " KOLMERA_SNAPSHOT
+                                 " --clock 1000 --sheet " + pdf + "'");
+    if (r.status == 0) {
+        EXPECT_NE(run_command("pdftotext " + pdf + " -").out.find("Werkblad: botsing van twee deeltjes"), std::string::npos);
+    } else {
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(lines_of(r.err).size(), 1u) << r.err;
+        EXPECT_FALSE(std::ifstream(pdf).good());
+    }
+    std::remove(pdf.c_str());
+}
+
+// Another file in the font's place, seen by the tool alone (a mount namespace of its own).
+TEST(PageText, ASheetInAnotherFontFailsInOneLine) {
+    const std::string pdf = temporary_file("sheet", ".pdf");
+    const std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                      other = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    if (run_command("unshare -rm mount --bind " + other + " " + font).status != 0)
+        GTEST_SKIP() << "no mount namespace here";
+    const Result r = run_command("unshare -rm sh -c 'mount --bind " + other + " " + font + " && exec " KOLMERA_SNAPSHOT
+                                 " --clock 1000 --sheet " + pdf + "'");
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(lines_of(r.err).size(), 1u) << r.err;
+    EXPECT_NE(r.err.find("the font " + font + " is not the one the sheets are laid out for"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::ifstream(pdf).good());
+}
+
+}  // namespace
+}  // namespace kolmera
