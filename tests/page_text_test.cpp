@@ -1,5 +1,7 @@
 // The lesson's page text: the tables measure every text as cairo sets it in DejaVu Sans found
-// by fontconfig, and a sheet drawn in other fonts than those measured fails in one line.
+// by fontconfig, names print in the page's characters (base letters where Unicode's
+// decomposition gives one, refused where it gives none), and a sheet drawn in other fonts
+// than those measured fails in one line.
 #include <gtest/gtest.h>
 
 #include <cairo-pdf.h>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "lesson/name_characters.h"
 #include "lesson/page_text.h"
 #include "snapshot_command.h"
 
@@ -54,6 +57,59 @@ TEST(PageText, MeasuresAsCairoSetsTheFontFontconfigFinds) {
     cairo_surface_destroy(surface);
     cairo_debug_reset_static_data();
     FcFini();  // fontconfig's caches too, for the leak check
+}
+
+TEST(PageText, PrintsANameInThePagesCharacters) {
+    const struct {
+        const char* name;
+        const char* printed;
+        bool changed;
+    } cases[] = {
+        {"Zoë Peeters", "Zoë Peeters", false},
+        {"Şeyma Çelik", "Şeyma Çelik", false},
+        {"Rob 't Hart", "Rob 't Hart", false},
+        {"Nguyễn Văn An", "Nguyen Văn An", true},  // ễ (U+1EC5) is e with a circumflex and a tilde
+        {"Zoe\xCC\x88", "Zoë", false},                 // e and a combining diaeresis
+        {"Ǖlle", "Ulle", true},                        // U+01D5, U with diaeresis and macron
+        {"Mi\xCC\xA3nh", "Minh", true},                // a dot below has no Latin-1 i with it
+        {"Anna\xE2\x80\x8D Bos", "Anna Bos", false},   // a zero-width joiner prints as nothing
+    };
+    for (const auto& c : cases) {
+        const PrintedName printed = printed_name(c.name);
+        EXPECT_FALSE(printed.refused) << c.name;
+        EXPECT_EQ(printed.text, c.printed) << c.name;
+        EXPECT_EQ(printed.changed, c.changed) << c.name;
+    }
+    for (const auto& [name, refused] : {std::pair{"Иван", U'И'}, std::pair{"Anna 😀", U'😀'}, std::pair{"李", U'李'}})
+        EXPECT_EQ(printed_name(name).refused, refused) << name;
+    EXPECT_EQ(named_character(U'😀'), "U+1F600 \"😀\"");
+}
+
+TEST(PageText, AClassListPrintsBaseLettersAndKeepsTheNamesInTheData) {
+    const std::string list = temporary_file("names", ".txt"), pdf = temporary_file("class", ".pdf"),
+                      csv = temporary_file("class", ".csv");
+    std::ofstream(list) << "Nguyễn Văn An\nZoë Peeters\n";
+    const Result r = snapshot("--clock 1000 --class " + list + " --sheet " + pdf + " --data " + csv);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(lines_of(r.err).size(), 1u) << r.err;
+    EXPECT_NE(r.err.find("\"Nguyễn Văn An\" is printed as \"Nguyen Văn An\""), std::string::npos) << r.err;
+    const std::string text = run_command("pdftotext " + pdf + " -").out;
+    EXPECT_NE(text.find("Naam: Nguyen Văn An"), std::string::npos) << text;
+    std::ifstream in(csv);
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(data.find(";Nguyễn Văn An;"), std::string::npos) << data;
+    for (const std::string* f : {&list, &pdf, &csv}) std::remove(f->c_str());
+}
+
+TEST(PageText, AClassListWithANameNoSheetCanPrintIsRefused) {
+    const std::string list = temporary_file("names", ".txt"), pdf = temporary_file("class", ".pdf");
+    std::ofstream(list) << "Anna\nИван Петров\n";
+    const Result r = snapshot("--clock 1000 --class " + list + " --sheet " + pdf);
+    EXPECT_EQ(r.status, 2);
+    ASSERT_EQ(lines_of(r.err).size(), 1u) << r.err;
+    EXPECT_NE(r.err.find("name \"Иван Петров\": U+0418 \"И\" cannot be printed"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::ifstream(pdf).good());
+    std::remove(list.c_str());
 }
 
 // With one descriptor to spare (none inherited above the standard three), the output takes

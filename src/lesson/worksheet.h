@@ -31,8 +31,10 @@ struct Worksheet {
     int exposures = 7;  // per phase, 2 to 25
     bool answers = false;
     ScenarioAddress address;
-    // For a class set: the student's name, printed on the name line of page 1 when not empty.
+    // For a class set: the student's name, printed on the name line of page 1 when not empty,
+    // in the page's characters (lesson/name_characters.h), and as written, for the CSV.
     std::string student_name;
+    std::string written_name;
     // A QR code of `address.web_address`, drawn beside it at the foot of page 1 when not
     // empty: rows of modules, true for a dark one, without the quiet zone. The modules fill
     // a square of 25 mm at the page's right margin; the page keeps 4 modules round it light.

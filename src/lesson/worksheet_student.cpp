@@ -1,5 +1,6 @@
 #include "lesson/worksheet_student.h"
 
+#include "lesson/name_characters.h"
 #include "lesson/qr_code.h"
 #include "platform/options/scenario_options.h"
 
@@ -27,7 +28,8 @@ Worksheet student_sheet(const SheetSetting& setting, const Scenario& scenario, f
     sheet.scenario = scenario;
     sheet.exposures = setting.exposures;
     sheet.address = worksheet_address(setting.build, setting.web_address, start_clock, way_back);
-    sheet.student_name = name;
+    sheet.student_name = printed_name(name).text;
+    sheet.written_name = name;
     if (!setting.web_address.empty() && !sheet.address.web_address.empty()) {
         sheet.address_code = qr_code_for_print(sheet.address.web_address);
         sheet.address_too_long_for_code = sheet.address_code.empty();

@@ -40,8 +40,8 @@ void draw_head(Page& page, int number, int pages) {
 SummaryRow summary_row(const Worksheet& sheet) {
     const Scenario& s = sheet.scenario;
     const Answers a = answers_of(s);
-    return {sheet.student_name, sheet.address.command, sheet.address.web_address, s.ux1, s.uy1, s.ux2, s.uy2,
-            a.px_before, a.py_before, a.energy_lost, a.e};
+    return {sheet.student_name, sheet.address.command, sheet.address.web_address, sheet.written_name,
+            s.ux1, s.uy1, s.ux2, s.uy2, a.px_before, a.py_before, a.energy_lost, a.e};
 }
 
 std::vector<Page> class_summary_pages(const std::vector<Worksheet>& sheets) {

@@ -14,7 +14,8 @@
 namespace kolmera {
 
 struct SummaryRow {
-    std::string student, command, web_address;
+    std::string student, command, web_address;  // the name as printed
+    std::string written_name;                    // the name as written
     float ux1, uy1, ux2, uy2, px, py, energy_lost;
     std::optional<float> e;  // none when the particles have no relative velocity
 };

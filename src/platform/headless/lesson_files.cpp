@@ -3,15 +3,37 @@
 #include <functional>
 
 #include "lesson/class_set.h"
+#include "lesson/name_characters.h"
 #include "lesson/page_document.h"
 #include "lesson/scenario_data_csv.h"
 #include "lesson/worksheet_student.h"
 #include "platform/headless/class_names.h"
 #include "platform/headless/written_output.h"
+#include "platform/options/printable_text.h"
 
 namespace kolmera {
 
 namespace {
+
+// False, after a line on stderr, when a name holds a character no sheet can print; a line
+// for each name printed otherwise than written.
+bool printable_names(const std::string& list, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const PrintedName printed = printed_name(name);
+        if (printed.refused) {
+            std::fprintf(stderr,
+                         "kolmera-snapshot: the class list %s, name \"%s\": %s cannot be printed on a sheet "
+                         "(a name may hold the letters of Latin-1 and Latin Extended-A)\n",
+                         printable_text(list).c_str(), printable_text(name).c_str(),
+                         printable_text(named_character(*printed.refused)).c_str());
+            return false;
+        }
+        if (printed.changed)
+            std::fprintf(stderr, "kolmera-snapshot: the class list %s: \"%s\" is printed as \"%s\" (the CSV keeps it as written)\n",
+                         printable_text(list).c_str(), printable_text(name).c_str(), printed.text.c_str());
+    }
+    return true;
+}
 
 // CSV is written with stdio; OutputFile reports a failed write when it commits.
 bool write_data(const std::string& path, const std::function<void(std::FILE*)>& write) {
@@ -43,6 +65,7 @@ int write_class_files(const SnapshotOptions& options, float start_clock) {
             return 2;
         }
         names = *listed;
+        if (!printable_names(options.class_file, names)) return 2;
     }
     const SheetSetting setting{options.exposures, options.build, options.web_address};
     const auto sheets = class_sheets(start_clock, names, setting);
