@@ -107,7 +107,7 @@ TEST(PageText, AClassListWithANameNoSheetCanPrintIsRefused) {
     const Result r = snapshot("--clock 1000 --class " + list + " --sheet " + pdf);
     EXPECT_EQ(r.status, 2);
     ASSERT_EQ(lines_of(r.err).size(), 1u) << r.err;
-    EXPECT_NE(r.err.find("name \"Иван Петров\": U+0418 \"И\" cannot be printed"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 2: U+0418 \"И\" cannot be printed on a sheet (Иван Петров)"), std::string::npos) << r.err;
     EXPECT_FALSE(std::ifstream(pdf).good());
     std::remove(list.c_str());
 }

@@ -15,24 +15,14 @@ namespace kolmera {
 
 namespace {
 
-// False, after a line on stderr, when a name holds a character no sheet can print; a line
-// for each name printed otherwise than written.
-bool printable_names(const std::string& list, const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        const PrintedName printed = printed_name(name);
-        if (printed.refused) {
+// A line on stderr for each name printed otherwise than written.
+void say_printed_names(const std::string& list, const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (const PrintedName printed = printed_name(name); printed.changed)
             std::fprintf(stderr,
-                         "kolmera-snapshot: the class list %s, name \"%s\": %s cannot be printed on a sheet "
-                         "(a name may hold the letters of Latin-1 and Latin Extended-A)\n",
-                         printable_text(list).c_str(), printable_text(name).c_str(),
-                         printable_text(named_character(*printed.refused)).c_str());
-            return false;
-        }
-        if (printed.changed)
-            std::fprintf(stderr, "kolmera-snapshot: the class list %s: \"%s\" is printed as \"%s\" (the CSV keeps it as written)\n",
+                         "kolmera-snapshot: the class list %s: \"%s\" is printed as \"%s\" "
+                         "(the CSV keeps it as written)\n",
                          printable_text(list).c_str(), printable_text(name).c_str(), printed.text.c_str());
-    }
-    return true;
 }
 
 // CSV is written with stdio; OutputFile reports a failed write when it commits.
@@ -65,7 +55,7 @@ int write_class_files(const SnapshotOptions& options, float start_clock) {
             return 2;
         }
         names = *listed;
-        if (!printable_names(options.class_file, names)) return 2;
+        say_printed_names(options.class_file, names);
     }
     const SheetSetting setting{options.exposures, options.build, options.web_address};
     const auto sheets = class_sheets(start_clock, names, setting);
