@@ -14,6 +14,7 @@ TESTS ?= ON
 
 .PHONY: all deps configure build test run install deb clean web web-test-tools web-figures term term-figures
 .PHONY: sanitize-build soak fuzz bench sheet-picture class-picture screen-picture sheet-label-figures
+.PHONY: lesson-compare
 
 all: build
 
@@ -118,6 +119,11 @@ class-picture: build
 # 200 start scenarios, read back from the sheets with pdftotext and the SVG.
 sheet-label-figures: build
 	@$(BUILD)/bin/sheet-label-figures
+
+# The lesson's files (the worksheet tests' scenarios, class sets of 30 and 200) beside those
+# of BEFORE's snapshot tool: the same bytes, or at least the same words and pages.
+lesson-compare: build
+	@tools/compare-lesson-outputs "$$(tools/build-earlier $(BEFORE) snapshot)" $(abspath $(BUILD))/bin/kolmera-snapshot
 
 # The README's picture of the program's screen: the scenario of 12:00 once its first
 # departure has played, with the panel and both parallelograms, as the snapshot tool draws it.

@@ -155,7 +155,7 @@ This package holds the lesson tool: it writes a picture of a scenario at a
 chosen moment (PNG), printable strobe worksheets (PDF, SVG) and animations
 for slides (GIF).")
 # The page opens in the browser that sensible-browser picks, so one should be there; the
-# worksheet's text is found through fontconfig, not linked, so dpkg-shlibdeps cannot see it.
+# worksheet's fonts are read from their files, not linked, so dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS sensible-utils)
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS "firefox-esr | chromium | www-browser")
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_SUGGESTS "kolmera-term, kolmera-snapshot")

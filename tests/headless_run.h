@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "control/headless_program.h"
+#include "control/run_to_stop.h"
 #include "platform/headless/snapshot_options.h"
-#include "platform/headless/snapshot_run.h"
 
 namespace kolmera::test {
 
@@ -22,10 +22,9 @@ inline std::shared_ptr<const HeadlessProgram> run_snapshot_tool(std::vector<std:
     args.insert(args.begin(), {"--clock", "43200"});
     const ParsedOptions parsed = parse_snapshot_options(args);
     EXPECT_TRUE(parsed.options) << parsed.error;
-    const SnapshotOptions options = parsed.options.value_or(SnapshotOptions{});
-    auto run = std::make_shared<HeadlessProgram>(options.clock.value_or(noon), options.build, options.keys);
-    if (parsed.options) run_snapshot(*run, options);
-    return run;
+    if (!parsed.options) return std::make_shared<HeadlessProgram>(noon);
+    const SnapshotOptions& o = *parsed.options;
+    return run_to_stop({o.clock.value_or(noon), o.build, o.keys, o.stop, o.frames});
 }
 
 // The same; the state of the program where it stopped.

@@ -82,9 +82,9 @@ TEST(WayBack, OpensTheSameScenarioInTheSecondBuild) {
     auto options = parse_snapshot_options({"--second-build", "--clock", "1234.50", "--keys",
                                            key_list_text(run.program().way_back()), "--at", "restart"});
     ASSERT_TRUE(options.options) << options.error;
-    HeadlessProgram again(*options.options->clock, BuildKind::second, options.options->keys);
-    run_snapshot(again, *options.options);
-    EXPECT_TRUE(same_scenario(again.machine().scenario, run.machine().scenario));
+    const SnapshotOptions& o = *options.options;
+    const auto again = run_to_stop({*o.clock, BuildKind::second, o.keys, o.stop, o.frames});
+    EXPECT_TRUE(same_scenario(again->machine().scenario, run.machine().scenario));
 }
 
 }  // namespace

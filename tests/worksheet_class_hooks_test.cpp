@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "lesson/page_document.h"
 #include "lesson/worksheet.h"
 #include "control/headless_program.h"
 #include "snapshot_command.h"

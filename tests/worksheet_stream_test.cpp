@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "lesson/page_document.h"
 #include "lesson/worksheet.h"
 #include "control/headless_program.h"
 

@@ -1,14 +1,10 @@
 #include "lesson/class_set.h"
 
-#include <cairo.h>
-
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
-#include "lesson/page_document.h"
+#include "control/run_to_stop.h"
 #include "lesson/worksheet_pages.h"
-#include "lesson/worksheet_summary.h"
 #include "platform/time/random_source.h"
 
 namespace kolmera {
@@ -42,11 +38,11 @@ bool same_scenario(const Scenario& a, const Scenario& b) {
     return a.vx2 == b.vx2 && a.vy2 == b.vy2 && a.m2 == b.m2 && a.e == b.e;
 }
 
-// The layout of the students' page's strobe picture, measured where nothing is drawn: every
-// phase of both particles measurable and drawn in full, the collision in the picture.
-bool reads_clean(cairo_t* scratch, const Scenario& s, int exposures) {
+// The layout of the students' page's strobe picture: every phase of both particles
+// measurable and drawn in full, the collision in the picture.
+bool reads_clean(const Scenario& s, int exposures) {
     if (s.vx1 == s.vx2 && s.vy1 == s.vy2) return false;
-    const StrobeLayout layout = students_strobe_layout(scratch, s, exposures);
+    const StrobeLayout layout = students_strobe_layout(s, exposures);
     for (const auto& particle : layout.phases)
         for (const StrobePhase& phase : particle)
             if (!phase.measurable || phase.thinned) return false;
@@ -62,55 +58,27 @@ std::string numbered(const std::string& name, std::size_t index) {
 }  // namespace
 
 std::optional<std::vector<Worksheet>> class_sheets(float clock, const std::vector<std::string>& names,
-                                                   const SheetSetting& setting, const ReachScenario& reach) {
+                                                   const SheetSetting& setting) {
     SplitMix64Random random;
     random.seed(clock);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    cairo_t* scratch = cairo_create(surface);
     std::vector<Worksheet> sheets;
     for (int draw = 0; draw < draws_per_student * static_cast<int>(names.size()) && sheets.size() < names.size();
          ++draw) {
         const float start = drawn_clock(random);
         const std::vector<Key> keys = drawn_keys(random);
-        const std::optional<ReachedScenario> reached = reach(start, keys);
-        if (!reached) continue;
+        // The scenario of the restart after the last key; none when the keys end the run.
+        const auto run = run_to_stop({start, setting.build, keys, HeadlessStop::restart});
+        if (run->ended()) continue;
+        const Scenario& reached = run->machine().scenario;
         bool seen = false;
-        for (const Worksheet& sheet : sheets) seen = seen || same_scenario(sheet.scenario, reached->scenario);
+        for (const Worksheet& sheet : sheets) seen = seen || same_scenario(sheet.scenario, reached);
         if (seen) continue;
-        if (!reads_clean(scratch, reached->scenario, setting.exposures)) continue;
-        sheets.push_back(student_sheet(setting, reached->scenario, start, reached->way_back,
+        if (!reads_clean(reached, setting.exposures)) continue;
+        sheets.push_back(student_sheet(setting, reached, start, run->program().way_back(),
                                        numbered(names[sheets.size()], sheets.size())));
     }
-    cairo_destroy(scratch);
-    cairo_surface_destroy(surface);
-    release_fonts();
     if (sheets.size() < names.size()) return std::nullopt;
     return sheets;
-}
-
-bool write_class_sheets(const std::vector<Worksheet>& sheets, std::FILE* file, std::string& error) {
-    return write_document(
-        WorksheetFormat::pdf, file,
-        [&](cairo_t* cr) {
-            for (const Worksheet& sheet : sheets) {
-                draw_students_page(cr, sheet);
-                cairo_show_page(cr);
-            }
-        },
-        error);
-}
-
-bool write_answer_sheet(const std::vector<Worksheet>& sheets, bool summary, std::FILE* file, std::string& error) {
-    return write_document(
-        WorksheetFormat::pdf, file,
-        [&](cairo_t* cr) {
-            if (summary) draw_class_summary(cr, sheets);
-            for (const Worksheet& sheet : sheets) {
-                draw_answers_page(cr, sheet);
-                cairo_show_page(cr);
-            }
-        },
-        error);
 }
 
 }  // namespace kolmera

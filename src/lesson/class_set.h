@@ -7,39 +7,22 @@
 // particles measurable and none thinned out) and the particles meet with a relative speed.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "lesson/worksheet.h"
 #include "lesson/worksheet_student.h"
-#include "model/scenario.h"
-#include "platform/keys/key.h"
 
 namespace kolmera {
 
 inline constexpr int largest_class = 200;
 
-// What a run of the program reaches from a start clock and keys: the scenario at the restart
-// after the last key, and the way back (Program::way_back); nothing when it reaches none.
-struct ReachedScenario {
-    Scenario scenario;
-    std::vector<Key> way_back;
-};
-using ReachScenario = std::function<std::optional<ReachedScenario>(float clock, const std::vector<Key>& keys)>;
-
 // The students' sheets for `names` (1 to largest_class of them; an empty name is numbered:
-// "Leerling 3"), drawn from `clock`, run through `reach`. Nothing when too few scenarios
-// read clean, which the draw leaves no room for.
+// "Leerling 3"), drawn from `clock`, each scenario reached by a headless run of the
+// setting's build. Nothing when too few scenarios read clean, which the draw leaves no room
+// for.
 std::optional<std::vector<Worksheet>> class_sheets(float clock, const std::vector<std::string>& names,
-                                                   const SheetSetting& setting, const ReachScenario& reach);
-
-// The students' pages, one each, in one PDF.
-bool write_class_sheets(const std::vector<Worksheet>& sheets, std::FILE* file, std::string& error);
-
-// The teacher's file: each sheet's answers page, led for a class by the summary, one row per
-// student.
-bool write_answer_sheet(const std::vector<Worksheet>& sheets, bool summary, std::FILE* file, std::string& error);
+                                                   const SheetSetting& setting);
 
 }  // namespace kolmera

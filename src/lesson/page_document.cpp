@@ -1,10 +1,20 @@
 #include "lesson/page_document.h"
 
+#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
-#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
-#include "lesson/worksheet_drawing.h"
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <variant>
+
+#include "lesson/page_text.h"
+#include "lesson/worksheet_pages.h"
 
 namespace kolmera {
 
@@ -15,9 +25,134 @@ cairo_status_t write_to_file(void* file, const unsigned char* bytes, unsigned in
                                                                                   : CAIRO_STATUS_WRITE_ERROR;
 }
 
-}  // namespace
+std::uint64_t checksum_of(const std::vector<unsigned char>& bytes) {
+    std::uint64_t value = 0xCBF29CE484222325ULL;
+    for (unsigned char byte : bytes) value = (value ^ byte) * 0x100000001B3ULL;
+    return value;
+}
 
-bool write_document(WorksheetFormat format, std::FILE* file, const DrawPages& draw, std::string& error) {
+// The two fonts, read whole and checked before FreeType sees them, so the bytes drawn with
+// are the bytes measured. cairo and FreeType keep nothing of them once the document is made.
+class PageFonts {
+public:
+    PageFonts() = default;
+    PageFonts(const PageFonts&) = delete;
+    PageFonts& operator=(const PageFonts&) = delete;
+    ~PageFonts() {
+        for (cairo_font_face_t* face : faces_) cairo_font_face_destroy(face);
+        // cairo keeps faces and fonts in caches of its own; emptied, they let go of the
+        // FreeType faces (their user data), and no leak check reports them.
+        cairo_debug_reset_static_data();
+        if (library_) FT_Done_FreeType(library_);
+    }
+
+    bool load(std::string& error) {
+        if (FT_Init_FreeType(&library_) != 0) {
+            library_ = nullptr;
+            error = "FreeType cannot start";
+            return false;
+        }
+        return load(page_font_regular, 0, error) && load(page_font_bold, 1, error);
+    }
+
+    cairo_font_face_t* face(Weight weight) const { return faces_[weight == Weight::bold ? 1 : 0]; }
+
+private:
+    bool load(const PageFont& font, int index, std::string& error) {
+        std::vector<unsigned char>& bytes = bytes_[index];
+        errno = 0;
+        std::ifstream in(font.path, std::ios::binary);
+        if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) {
+            error = std::string("cannot read the font ") + font.path + ": " +
+                    (errno ? std::strerror(errno) : "read error");
+            return false;
+        }
+        if (checksum_of(bytes) != font.checksum) {
+            error = std::string("the font ") + font.path +
+                    " is not the one the sheets are laid out for: build kolmera again with this font";
+            return false;
+        }
+        FT_Face face = nullptr;
+        if (FT_New_Memory_Face(library_, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0) {
+            error = std::string("FreeType cannot load the font ") + font.path;
+            return false;
+        }
+        faces_[index] = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_NO_HINTING);
+        static const cairo_user_data_key_t key{};
+        if (cairo_font_face_set_user_data(faces_[index], &key, face,
+                                          [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); }) !=
+            CAIRO_STATUS_SUCCESS) {
+            FT_Done_Face(face);
+            error = "out of memory";
+            return false;
+        }
+        return true;
+    }
+
+    FT_Library library_ = nullptr;
+    std::vector<unsigned char> bytes_[2];
+    cairo_font_face_t* faces_[2] = {nullptr, nullptr};
+};
+
+void set_colour(cairo_t* cr, const Colour& c) { cairo_set_source_rgb(cr, c.red, c.green, c.blue); }
+
+void circle_path(cairo_t* cr, const PageCircle& c) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, pt(c.x), pt(c.y), pt(c.radius), 0, 2 * std::numbers::pi);
+}
+
+void draw_page(cairo_t* cr, const PageFonts& fonts, const Page& page) {
+    for (const PageItem& item : page.items) {
+        if (const auto* text = std::get_if<PageText>(&item)) {
+            set_colour(cr, text->colour);
+            cairo_set_font_face(cr, fonts.face(text->weight));
+            cairo_set_font_size(cr, pt(text->size));
+            cairo_move_to(cr, pt(text->x), pt(text->y));
+            cairo_show_text(cr, text->text.c_str());
+        } else if (const auto* line = std::get_if<PageLine>(&item)) {
+            set_colour(cr, line->colour);
+            cairo_set_line_width(cr, pt(line->width));
+            cairo_move_to(cr, pt(line->x0), pt(line->y0));
+            cairo_line_to(cr, pt(line->x1), pt(line->y1));
+            cairo_stroke(cr);
+        } else if (const auto* frame = std::get_if<PageFrame>(&item)) {
+            set_colour(cr, frame->colour);
+            cairo_set_line_width(cr, pt(frame->width));
+            cairo_rectangle(cr, pt(frame->box.x), pt(frame->box.y), pt(frame->box.width), pt(frame->box.height));
+            cairo_stroke(cr);
+        } else if (const auto* fill = std::get_if<PageFill>(&item)) {
+            set_colour(cr, fill->colour);
+            for (const Box& r : fill->rectangles) cairo_rectangle(cr, pt(r.x), pt(r.y), pt(r.width), pt(r.height));
+            for (const PageCircle& c : fill->circles) circle_path(cr, c);
+            cairo_fill(cr);
+        } else if (const auto* ring = std::get_if<PageRing>(&item)) {
+            set_colour(cr, ring->colour);
+            cairo_set_line_width(cr, pt(ring->width));
+            circle_path(cr, ring->circle);
+            cairo_stroke(cr);
+        } else if (const auto* disc = std::get_if<PageDisc>(&item)) {
+            cairo_set_line_width(cr, pt(disc->ring_width));
+            cairo_new_path(cr);
+            cairo_arc(cr, pt(disc->circle.x), pt(disc->circle.y), pt(disc->circle.radius), 0, 2 * std::numbers::pi);
+            set_colour(cr, disc->fill);
+            cairo_fill_preserve(cr);
+            set_colour(cr, disc->ring);
+            cairo_stroke(cr);
+        } else if (const auto* clip = std::get_if<PageClip>(&item)) {
+            cairo_save(cr);
+            cairo_rectangle(cr, pt(clip->box.x), pt(clip->box.y), pt(clip->box.width), pt(clip->box.height));
+            cairo_clip(cr);
+        } else {
+            cairo_restore(cr);
+        }
+    }
+}
+
+bool write_document(WorksheetFormat format, std::FILE* file, const std::vector<Worksheet>& sheets,
+                    const DocumentPages& which, std::string& error) {
+    PageFonts fonts;
+    if (!fonts.load(error)) return false;
     const double width = pt(page_width_mm), height = pt(page_height_mm);
     const bool svg = format == WorksheetFormat::svg;
     cairo_surface_t* surface = svg ? cairo_svg_surface_create_for_stream(write_to_file, file, width, height)
@@ -30,12 +165,14 @@ bool write_document(WorksheetFormat format, std::FILE* file, const DrawPages& dr
         cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, "");
     }
     cairo_t* cr = cairo_create(surface);
-    draw(cr);
+    lay_out_pages(sheets, which, [&](const Page& page) {
+        draw_page(cr, fonts, page);
+        cairo_show_page(cr);
+    });
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    release_fonts();
     if (status != CAIRO_STATUS_SUCCESS) {
         error = cairo_status_to_string(status);
         return false;
@@ -43,9 +180,19 @@ bool write_document(WorksheetFormat format, std::FILE* file, const DrawPages& dr
     return true;
 }
 
-void release_fonts() {
-    cairo_debug_reset_static_data();
-    FcFini();
+}  // namespace
+
+bool write_worksheet(const Worksheet& sheet, WorksheetFormat format, std::FILE* file, std::string& error) {
+    const bool svg = format == WorksheetFormat::svg;
+    return write_document(format, file, {sheet}, {false, !svg || !sheet.answers, sheet.answers}, error);
+}
+
+bool write_class_sheets(const std::vector<Worksheet>& sheets, std::FILE* file, std::string& error) {
+    return write_document(WorksheetFormat::pdf, file, sheets, {false, true, false}, error);
+}
+
+bool write_answer_sheet(const std::vector<Worksheet>& sheets, bool summary, std::FILE* file, std::string& error) {
+    return write_document(WorksheetFormat::pdf, file, sheets, {summary, false, true}, error);
 }
 
 }  // namespace kolmera

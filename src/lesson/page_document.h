@@ -1,28 +1,32 @@
-// A document of worksheet pages drawn with cairo, written to a file the caller opened: a PDF
-// of any number of pages, or an SVG of one. The same pages give the same bytes: the PDF
-// carries no creation date (cairo would write the clock's), so a class set made twice is
-// the same file.
+// The lesson's documents drawn with cairo, each written to a file the caller opened: a PDF of
+// any number of pages, or an SVG of one. The pages are laid out (lesson/worksheet_pages.h)
+// and drawn as laid out, in DejaVu Sans and DejaVu Sans Bold loaded from the very files the
+// layout's tables were made from: a font file that is missing, unreadable or another than
+// those fails the document, for its text would stand where the layout did not put it. The
+// same pages give the same bytes: the PDF carries no creation date (cairo would write the
+// clock's), so a class set made twice is the same file.
+//
+// Each returns false, with `error` saying why in one line (cairo's words for a file that
+// could not be written), when the document was not made.
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdio>
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "lesson/worksheet.h"
 
 namespace kolmera {
 
-// Draws the document's pages, each ended with cairo_show_page.
-using DrawPages = std::function<void(cairo_t* cr)>;
+// The sheet's students' page and, with `answers`, its answers page; an SVG holds only the
+// answers page then.
+bool write_worksheet(const Worksheet& sheet, WorksheetFormat format, std::FILE* file, std::string& error);
 
-// False, with `error` saying why (cairo's words), when the file could not be written.
-bool write_document(WorksheetFormat format, std::FILE* file, const DrawPages& draw, std::string& error);
+// The students' pages of a class, one each, in one PDF.
+bool write_class_sheets(const std::vector<Worksheet>& sheets, std::FILE* file, std::string& error);
 
-// cairo and fontconfig keep their fonts for the life of the process; the sheets are the
-// tool's only text, so they are let go once a document is drawn, and no leak check reports
-// them. The next text loads them again.
-void release_fonts();
+// The teacher's file: each sheet's answers page, led for a class by the summary, one row per
+// student.
+bool write_answer_sheet(const std::vector<Worksheet>& sheets, bool summary, std::FILE* file, std::string& error);
 
 }  // namespace kolmera

@@ -62,7 +62,7 @@ void write_class_data(const std::vector<Worksheet>& sheets, std::FILE* file) {
     int student = 0;
     for (const Worksheet& sheet : sheets) {
         const SummaryRow r = summary_row(sheet);
-        write_row(file, {std::to_string(++student), field(r.student), field(r.command), field(r.web_address),
+        write_row(file, {std::to_string(++student), field(r.written_name), field(r.command), field(r.web_address),
                          number(r.ux1), number(r.uy1), number(r.ux2), number(r.uy2), number(r.px), number(r.py),
                          number(r.energy_lost), r.e ? number(*r.e) : ""});
     }

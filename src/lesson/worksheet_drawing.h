@@ -1,51 +1,43 @@
-// What the worksheet's pages draw with: lengths in millimetres on the A4 page (cairo works
-// in points, with no transformation, so the SVG's paths stand in page points), DejaVu Sans
-// through fontconfig, the screen's palette, and a world window mapped onto a box of the page
-// at one scale with a centimetre grid.
+// What the worksheet's pages are laid out with: lengths in millimetres on the A4 page, texts
+// measured by the page text tables, the screen's palette, and a world window mapped onto a
+// box of the page at one scale with a centimetre grid. Each call adds its texts and lines to
+// the page, in the page's pen colour.
 #pragma once
-
-#include <cairo.h>
 
 #include <string>
 
+#include "lesson/page.h"
+#include "lesson/page_text.h"
+
 namespace kolmera {
 
-inline constexpr double page_width_mm = 210.0;
-inline constexpr double page_height_mm = 297.0;
-inline constexpr double points_per_mm = 72.0 / 25.4;
-
-inline double pt(double mm) { return mm * points_per_mm; }
-
-enum class Weight { normal, bold };
+// The pages' margin, left and right, and the width of text between the margins.
+inline constexpr double page_margin_mm = 15.0;
+inline constexpr double page_text_width_mm = page_width_mm - 2 * page_margin_mm;
 
 // Text with its baseline starting at (x, y) mm, `size` mm high; returns its width in mm.
-double show_text(cairo_t* cr, double x, double y, double size, const std::string& text,
+double show_text(Page& page, double x, double y, double size, const std::string& text,
                  Weight weight = Weight::normal);
 // The same, made smaller where needed to fit `width` mm.
-void show_text_fitting(cairo_t* cr, double x, double y, double size, double width,
+void show_text_fitting(Page& page, double x, double y, double size, double width,
                        const std::string& text, Weight weight = Weight::normal);
-double text_width(cairo_t* cr, double size, const std::string& text, Weight weight = Weight::normal);
 // The smallest size running text is made, 8 pt.
 inline constexpr double smallest_text_mm = 8.0 / points_per_mm;
 // Text made smaller where needed to fit `width` mm, down to 8 pt; beyond that it breaks
 // after one of `breaks` (the last that fits) and goes on `line_step` mm lower, indented by
 // `indent` mm. Returns the number of lines.
-int show_text_wrapping(cairo_t* cr, double x, double y, double size, double width, double line_step,
+int show_text_wrapping(Page& page, double x, double y, double size, double width, double line_step,
                        const std::string& text, const std::string& breaks, double indent = 4.0);
-// How far the font reaches above and below the baseline at `size`, in mm: the box a text
-// reader gives a line.
-struct FontReach {
-    double ascent, descent;
-};
-FontReach font_reach(cairo_t* cr, double size, Weight weight = Weight::normal);
-
-void set_grey(cairo_t* cr, double level);  // 0 black, 1 white
-void set_palette_colour(cairo_t* cr, int colour);
+Colour grey(double level);  // 0 black, 1 white
 // Colour `colour` of the palette mixed with white: `share` of it, the rest white.
-void set_palette_tint(cairo_t* cr, int colour, double share);
+Colour palette_tint(int colour, double share);
 
-void stroke_line(cairo_t* cr, double x0, double y0, double x1, double y1, double width_mm);
-void stroke_rectangle(cairo_t* cr, double x, double y, double w, double h, double width_mm);
+// The pen's colour.
+void set_grey(Page& page, double level);
+void set_palette_colour(Page& page, int colour);
+
+void stroke_line(Page& page, double x0, double y0, double x1, double y1, double width_mm);
+void stroke_rectangle(Page& page, double x, double y, double w, double h, double width_mm);
 
 // World coordinates (y up) onto the page (mm, y down): one world unit is `mm_per_unit`,
 // the world origin stands at (origin_x, origin_y) mm.
@@ -53,10 +45,6 @@ struct WorldOnPage {
     double origin_x = 0, origin_y = 0, mm_per_unit = 1;
     double x(double world_x) const { return origin_x + world_x * mm_per_unit; }
     double y(double world_y) const { return origin_y - world_y * mm_per_unit; }
-};
-
-struct Box {
-    double x = 0, y = 0, width = 0, height = 0;  // mm, top left corner
 };
 
 // World units per centimetre, a round number (1, 1.5, 2, 2.5, 3, 4, 5, 6 or 8 times a power
@@ -69,12 +57,12 @@ WorldOnPage place_world(const Box& box, double xmin, double xmax, double ymin, d
                         double units_per_cm);
 
 // A very light grid of `step` mm in `box` from its corner, and the frame: room to draw in.
-void draw_light_grid(cairo_t* cr, const Box& box, double step);
+void draw_light_grid(Page& page, const Box& box, double step);
 
 // A light grey centimetre grid in `box`, its lines through the world origin, and the frame.
-void draw_centimetre_grid(cairo_t* cr, const Box& box, const WorldOnPage& world);
+void draw_centimetre_grid(Page& page, const Box& box, const WorldOnPage& world);
 
 // "1 cm = ... eenheden" beside a bar of 2 cm, from (x, y) mm.
-void draw_scale_line(cairo_t* cr, double x, double y, double units_per_cm);
+void draw_scale_line(Page& page, double x, double y, double units_per_cm);
 
 }  // namespace kolmera

@@ -12,10 +12,6 @@
 
 namespace kolmera {
 
-struct PageCircle {
-    double x, y, radius;
-};
-
 struct PageSegment {
     double x0, y0, x1, y1;
 };

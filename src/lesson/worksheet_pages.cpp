@@ -9,15 +9,14 @@
 #include "lesson/worksheet_drawing.h"
 #include "lesson/worksheet_parallelograms.h"
 #include "lesson/worksheet_strobe.h"
-#include "lesson/worksheet_marks.h"
+#include "lesson/worksheet_summary.h"
 #include "lesson/worksheet_table.h"
 
 namespace kolmera {
 
 namespace {
 
-constexpr double left_mm = 15.0;
-constexpr double text_width_mm = page_width_mm - 2 * left_mm;
+constexpr double text_width_mm = page_text_width_mm;
 constexpr double column_mm = 88.0;  // two columns with 4 mm between them
 constexpr double body = 3.0;        // mm, the size of running text
 constexpr double small = 2.85;      // mm, just above the smallest (8 pt)
@@ -41,48 +40,48 @@ std::string in_field_and_plain(float value, int integer_places = 3, int decimals
 
 std::string vector_of(float x, float y) { return "(" + in_field_and_plain(x) + ", " + in_field_and_plain(y) + ")"; }
 
-void draw_title(cairo_t* cr, const std::string& title) {
-    set_grey(cr, 0.0);
-    show_text(cr, left_mm, 18.0, 5.5, title, Weight::bold);
+void draw_title(Page& page, const std::string& title) {
+    set_grey(page, 0.0);
+    show_text(page, page_margin_mm, 18.0, 5.5, title, Weight::bold);
 }
 
 // The QR code of the address: its modules in a square of code_side_mm, the size a phone
 // reads from paper, its top right corner at (right, top); the page keeps four modules round
 // it light.
-void draw_address_code(cairo_t* cr, const std::vector<std::vector<bool>>& code, double right, double top) {
+void draw_address_code(Page& page, const std::vector<std::vector<bool>>& code, double right, double top) {
     const double module = code_side_mm / static_cast<double>(code.size());
-    set_grey(cr, 0.0);
+    PageFill modules{{}, {}, {0, 0, 0}};
     // One rectangle for each run of dark modules in a row: a small file, the same picture.
     for (std::size_t row = 0; row < code.size(); ++row)
         for (std::size_t column = 0; column < code[row].size();) {
             std::size_t end = column;
             while (end < code[row].size() && code[row][end]) ++end;
             if (end > column)
-                cairo_rectangle(cr, pt(right - code_side_mm + column * module), pt(top + row * module),
-                                pt((end - column) * module), pt(module));
+                modules.rectangles.push_back(
+                    {right - code_side_mm + column * module, top + row * module, (end - column) * module, module});
             column = end + 1;
         }
-    cairo_fill(cr);
+    page.items.push_back(std::move(modules));
 }
 
 // The lines that open the scenario at home (a long one wraps), the address's code beside
 // them, and on the students' page the request to print at full size.
-void draw_footer(cairo_t* cr, const Worksheet& sheet, bool print_note) {
+void draw_footer(Page& page, const Worksheet& sheet, bool print_note) {
     const double top = 262.0, step = 4.2;
     const bool code = !sheet.address_code.empty();
     const double width = code ? text_width_mm - code_side_mm - 6.0 : text_width_mm;
-    if (code) draw_address_code(cr, sheet.address_code, left_mm + text_width_mm, top);
-    set_grey(cr, 0.0);
+    if (code) draw_address_code(page, sheet.address_code, page_margin_mm + text_width_mm, top);
+    set_grey(page, 0.0);
     double y = top + 4.0;
-    y += step * show_text_wrapping(cr, left_mm, y, body, width, step, "Thuis openen: " + sheet.address.command, " ,");
+    y += step * show_text_wrapping(page, page_margin_mm, y, body, width, step, "Thuis openen: " + sheet.address.command, " ,");
     if (!sheet.address.web_address.empty())
-        y += step * show_text_wrapping(cr, left_mm, y, body, width, step, "In de browser: " + sheet.address.web_address,
+        y += step * show_text_wrapping(page, page_margin_mm, y, body, width, step, "In de browser: " + sheet.address.web_address,
                                        "&,");
     if (sheet.address_too_long_for_code)
-        y += step * show_text_wrapping(cr, left_mm, y, body, width, step,
+        y += step * show_text_wrapping(page, page_margin_mm, y, body, width, step,
                                        "Dit adres is te lang voor een QR-code die een telefoon van papier leest.", " ");
     if (print_note)
-        show_text_wrapping(cr, left_mm, y + 1.0, body, width, step,
+        show_text_wrapping(page, page_margin_mm, y + 1.0, body, width, step,
                            "Druk dit blad af op 100 % (niet passend maken): alleen dan is 1 cm op papier ook 1 cm.", " ");
 }
 
@@ -109,25 +108,25 @@ std::array<TableRow, 3> filled_rows(const Motion (&m)[2], float px, float py) {
 }
 
 // A line to write on, from x to x + width at the baseline y.
-void writing_line(cairo_t* cr, double x, double y, double width) {
-    set_grey(cr, 0.55);
-    stroke_line(cr, x, y + 0.6, x + width, y + 0.6, 0.15);
-    set_grey(cr, 0.0);
+void writing_line(Page& page, double x, double y, double width) {
+    set_grey(page, 0.55);
+    stroke_line(page, x, y + 0.6, x + width, y + 0.6, 0.15);
+    set_grey(page, 0.0);
 }
 
-void draw_name_line(cairo_t* cr, const Worksheet& sheet, double y) {
-    set_grey(cr, 0.0);
-    double x = left_mm;
-    x += show_text(cr, x, y, body, "Naam: ") + 0.5;
+void draw_name_line(Page& page, const Worksheet& sheet, double y) {
+    set_grey(page, 0.0);
+    double x = page_margin_mm;
+    x += show_text(page, x, y, body, "Naam: ") + 0.5;
     if (!sheet.student_name.empty())
-        show_text_fitting(cr, x + 1.0, y - 0.3, body, 88.0, sheet.student_name, Weight::bold);
-    writing_line(cr, x, y, 92.0);
+        show_text_fitting(page, x + 1.0, y - 0.3, body, 88.0, sheet.student_name, Weight::bold);
+    writing_line(page, x, y, 92.0);
     x += 96.0;
-    x += show_text(cr, x, y, body, "Klas: ") + 0.5;
-    writing_line(cr, x, y, 22.0);
+    x += show_text(page, x, y, body, "Klas: ") + 0.5;
+    writing_line(page, x, y, 22.0);
     x += 26.0;
-    x += show_text(cr, x, y, body, "Datum: ") + 0.5;
-    writing_line(cr, x, y, left_mm + text_width_mm - x);
+    x += show_text(page, x, y, body, "Datum: ") + 0.5;
+    writing_line(page, x, y, page_margin_mm + text_width_mm - x);
 }
 
 // What the students are given: particle 1 always, the time between exposures, and every
@@ -151,9 +150,18 @@ std::vector<std::string> given_lines(const Scenario& s, int n, const StrobeLayou
     return lines;
 }
 
-void draw_questions(cairo_t* cr, double x, double y) {
-    set_grey(cr, 0.0);
-    show_text(cr, x, y, 3.4, "Vragen", Weight::bold);
+// The student's name at the right of the answers page's head, when the sheet has one.
+void draw_student_name(Page& page, const Worksheet& sheet) {
+    if (sheet.student_name.empty()) return;
+    set_grey(page, 0.0);
+    const double size = 4.0, right = page_width_mm - page_margin_mm, most = 80.0;
+    const double width = std::min(text_width(size, sheet.student_name, Weight::bold), most);
+    show_text_fitting(page, right - width, 10.0, size, most, sheet.student_name, Weight::bold);
+}
+
+void draw_questions(Page& page, double x, double y) {
+    set_grey(page, 0.0);
+    show_text(page, x, y, 3.4, "Vragen", Weight::bold);
     const char* const questions[][2] = {
         {"1. Totale impuls vóór en na (uit de tabellen):", "vóór (px, py) =                    na (px, py) ="},
         {"2. Kinetische energie Ek = ½·m·v², opgeteld:", "vóór Ek =                             na Ek ="},
@@ -162,49 +170,49 @@ void draw_questions(cairo_t* cr, double x, double y) {
     };
     for (const auto& [question, answer] : questions) {
         y += 4.6;
-        show_text_fitting(cr, x, y, small, column_mm, question);
+        show_text_fitting(page, x, y, small, column_mm, question);
         y += 5.0;
-        show_text_fitting(cr, x + 3.0, y, small, column_mm - 3.0, answer);
-        writing_line(cr, x + 3.0, y, column_mm - 3.0);
+        show_text_fitting(page, x + 3.0, y, small, column_mm - 3.0, answer);
+        writing_line(page, x + 3.0, y, column_mm - 3.0);
     }
 }
 
 }  // namespace
 
-StrobeLayout students_strobe_layout(cairo_t* cr, const Scenario& s, int exposures) {
-    return lay_out_strobe_picture(cr, s, exposures, {left_mm, 57.0, text_width_mm, 90.0});
+StrobeLayout students_strobe_layout(const Scenario& s, int exposures) {
+    return lay_out_strobe_picture(s, exposures, {page_margin_mm, 57.0, text_width_mm, 90.0});
 }
 
-void draw_students_page(cairo_t* cr, const Worksheet& sheet) {
+void draw_students_page(Page& page, const Worksheet& sheet) {
     const Scenario& s = sheet.scenario;
     const int n = sheet.exposures;
-    draw_title(cr, "Werkblad: botsing van twee deeltjes");
-    draw_name_line(cr, sheet, 26.0);
-    show_text_fitting(cr, left_mm, 32.5, body, text_width_mm,
+    draw_title(page, "Werkblad: botsing van twee deeltjes");
+    draw_name_line(page, sheet, 26.0);
+    show_text_fitting(page, page_margin_mm, 32.5, body, text_width_mm,
                       "Een stroboscoopopname: beide deeltjes op " + std::to_string(n) +
                           " even ver uit elkaar liggende momenten van de nadering en van het uit elkaar gaan,");
-    show_text_fitting(cr, left_mm, 36.7, body, text_width_mm,
+    show_text_fitting(page, page_margin_mm, 36.7, body, text_width_mm,
                       "genummerd in de volgorde van de tijd (" + std::to_string(n) +
                           " is het moment van de botsing). Het kruisje is het botsingspunt.");
-    show_text_fitting(cr, left_mm, 40.9, body, text_width_mm,
+    show_text_fitting(page, page_margin_mm, 40.9, body, text_width_mm,
                       "Assen: x naar rechts, y omhoog, de oorsprong in het kruisje. Naar links of naar beneden is een "
                       "component negatief.");
 
-    const StrobeLayout picture = students_strobe_layout(cr, s, n);
+    const StrobeLayout picture = students_strobe_layout(s, n);
     double y = 46.5;
-    set_grey(cr, 0.0);
+    set_grey(page, 0.0);
     for (const std::string& line : given_lines(s, n, picture)) {
-        show_text_fitting(cr, left_mm, y, body, text_width_mm, line, Weight::bold);
+        show_text_fitting(page, page_margin_mm, y, body, text_width_mm, line, Weight::bold);
         y += 4.2;
     }
-    draw_strobe_picture(cr, picture);
-    draw_strobe_legend(cr, left_mm, 152.0);
-    draw_scale_line(cr, 125.0, 151.0, picture.units_per_cm);
+    draw_strobe_picture(page, picture);
+    draw_strobe_legend(page, page_margin_mm, 152.0);
+    draw_scale_line(page, 125.0, 151.0, picture.units_per_cm);
     y = 156.5;
     for (const std::string& note : strobe_notes(picture))
-        y += 3.4 * show_text_wrapping(cr, left_mm, y, small, text_width_mm, 3.4, note, " ");
+        y += 3.4 * show_text_wrapping(page, page_margin_mm, y, small, text_width_mm, 3.4, note, " ");
 
-    set_grey(cr, 0.0);
+    set_grey(page, 0.0);
     const char* const method[] = {
         "Snelheid: meet hoe ver een deeltje gaat tussen twee opnamen, reken dat met de schaal om en deel door de tijd ertussen.",
         "Doe dat voor x en y apart: vx = Δx / Δt en vy = Δy / Δt (met hun teken).",
@@ -212,45 +220,45 @@ void draw_students_page(cairo_t* cr, const Worksheet& sheet) {
     };
     y = std::max(y + 1.0, 164.5);
     for (const char* line : method) {
-        show_text_fitting(cr, left_mm, y, small, text_width_mm, line);
+        show_text_fitting(page, page_margin_mm, y, small, text_width_mm, line);
         y += 3.8;
     }
 
     const std::array<TableRow, 3> rows = {empty_row("deeltje 1", false), empty_row("deeltje 2", false),
                                           empty_row("totaal", true)};
-    draw_table(cr, {left_mm, 181.0, column_mm, 0}, "Vóór de botsing", rows, 7.0);
-    draw_table(cr, {left_mm + column_mm + 4.0, 181.0, column_mm, 0}, "Na de botsing", rows, 7.0);
+    draw_table(page, {page_margin_mm, 181.0, column_mm, 0}, "Vóór de botsing", rows, 7.0);
+    draw_table(page, {page_margin_mm + column_mm + 4.0, 181.0, column_mm, 0}, "Na de botsing", rows, 7.0);
 
-    draw_questions(cr, left_mm, 216.0);
-    const double right = left_mm + column_mm + 4.0;
-    set_grey(cr, 0.0);
-    show_text_fitting(cr, right, 216.0, small, column_mm, "Teken hier de impulsparallellogrammen (kies een schaal):");
+    draw_questions(page, page_margin_mm, 216.0);
+    const double right = page_margin_mm + column_mm + 4.0;
+    set_grey(page, 0.0);
+    show_text_fitting(page, right, 216.0, small, column_mm, "Teken hier de impulsparallellogrammen (kies een schaal):");
     const Box sketch{right, 218.0, column_mm, 40.0};
-    draw_light_grid(cr, sketch, 5.0);
-    draw_footer(cr, sheet, true);
+    draw_light_grid(page, sketch, 5.0);
+    draw_footer(page, sheet, true);
 }
 
-void draw_answers_page(cairo_t* cr, const Worksheet& sheet) {
+void draw_answers_page(Page& page, const Worksheet& sheet) {
     const Scenario& s = sheet.scenario;
     const Answers a = answers_of(s);
-    draw_title(cr, "Antwoorden");
-    draw_student_name(cr, sheet);
-    show_text_fitting(cr, left_mm, 25.0, body, text_width_mm,
+    draw_title(page, "Antwoorden");
+    draw_student_name(page, sheet);
+    show_text_fitting(page, page_margin_mm, 25.0, body, text_width_mm,
                       "Snelheden en massa's zoals het programma ze toont (waar een getal niet in zijn vak past, staat "
                       "de waarde ernaast); de rest zoals je het schrijft.");
-    show_text(cr, left_mm, 31.0, body,
+    show_text(page, page_margin_mm, 31.0, body,
               "Gegeven: m1 = " + in_field(s.m1) + "     m2 = " + in_field(s.m2) + "     kolmerascoeff. : " + in_field(s.e, 1, 4),
               Weight::bold);
 
-    draw_table(cr, {left_mm, 39.0, text_width_mm, 0}, "Vóór de botsing", filled_rows(a.before, a.px_before, a.py_before),
+    draw_table(page, {page_margin_mm, 39.0, text_width_mm, 0}, "Vóór de botsing", filled_rows(a.before, a.px_before, a.py_before),
                10.0);
-    draw_table(cr, {left_mm, 86.0, text_width_mm, 0}, "Na de botsing", filled_rows(a.after, a.px_after, a.py_after),
+    draw_table(page, {page_margin_mm, 86.0, text_width_mm, 0}, "Na de botsing", filled_rows(a.after, a.px_after, a.py_after),
                10.0);
 
-    set_grey(cr, 0.0);
+    set_grey(page, 0.0);
     double y = 133.0;
     auto line = [&](const std::string& text) {
-        show_text_fitting(cr, left_mm, y, body, text_width_mm, text);
+        show_text_fitting(page, page_margin_mm, y, body, text_width_mm, text);
         y += 5.0;
     };
     auto pair = [](float x, float y) { return "(" + plain_number(x) + ", " + plain_number(y) + ")"; };
@@ -262,11 +270,29 @@ void draw_answers_page(cairo_t* cr, const Worksheet& sheet) {
     line(a.e ? "4. e = |u1 − u2| / |v1 − v2| = " + plain_number(*a.e) + "   (de verhouding van de relatieve snelheden)"
              : "4. e: de deeltjes hebben geen relatieve snelheid, dus e volgt niet uit de snelheden.");
 
-    show_text(cr, left_mm, 160.0, body,
+    show_text(page, page_margin_mm, 160.0, body,
               "Impulsparallellogrammen op schaal: cyaan vóór (omgekeerd uitgezet), bruin na; dik: de totale impuls p.");
-    const double units_per_cm = draw_momentum_parallelograms(cr, s, {left_mm, 163.0, text_width_mm, 90.0});
-    draw_scale_line(cr, left_mm, 257.5, units_per_cm);
-    draw_footer(cr, sheet, false);
+    const double units_per_cm = draw_momentum_parallelograms(page, s, {page_margin_mm, 163.0, text_width_mm, 90.0});
+    draw_scale_line(page, page_margin_mm, 257.5, units_per_cm);
+    draw_footer(page, sheet, false);
+}
+
+void lay_out_pages(const std::vector<Worksheet>& sheets, const DocumentPages& which,
+                   const std::function<void(const Page&)>& take) {
+    if (which.summary)
+        for (const Page& page : class_summary_pages(sheets)) take(page);
+    for (const Worksheet& sheet : sheets) {
+        if (which.students) {
+            Page page;
+            draw_students_page(page, sheet);
+            take(page);
+        }
+        if (which.answers) {
+            Page page;
+            draw_answers_page(page, sheet);
+            take(page);
+        }
+    }
 }
 
 }  // namespace kolmera

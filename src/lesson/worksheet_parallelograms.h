@@ -6,14 +6,12 @@
 // drawn thicker so it shows in black and white too.
 #pragma once
 
-#include <cairo.h>
-
 #include "lesson/worksheet_drawing.h"
 #include "model/scenario.h"
 
 namespace kolmera {
 
 // Returns the scale, world units per centimetre.
-double draw_momentum_parallelograms(cairo_t* cr, const Scenario& s, const Box& box);
+double draw_momentum_parallelograms(Page& page, const Scenario& s, const Box& box);
 
 }  // namespace kolmera

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace kolmera {
 
@@ -53,20 +52,9 @@ StrobePhase thin(double step_mm, double diameter_mm, int n, bool approach) {
     return phase;
 }
 
-void fill_colour(cairo_t* cr, int particle) {
-    if (particle == 0) set_grey(cr, 1.0);
-    else set_palette_tint(cr, 13, 0.45);
-}
+Colour fill_colour(int particle) { return particle == 0 ? grey(1.0) : palette_tint(13, 0.45); }
 
-void ring_colour(cairo_t* cr, int particle) {
-    if (particle == 0) set_grey(cr, 0.0);
-    else set_palette_colour(cr, 5);
-}
-
-void circle_path(cairo_t* cr, const PageCircle& c) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, pt(c.x), pt(c.y), pt(c.radius), 0, 2 * std::numbers::pi);
-}
+Colour ring_colour(int particle) { return particle == 0 ? grey(0.0) : palette_tint(5, 1.0); }
 
 // "1 t/m 7, 9, 11 en 13": a run of three or more numbers as its ends.
 std::string listed(const std::vector<int>& numbers) {
@@ -88,7 +76,7 @@ std::string listed(const std::vector<int>& numbers) {
 
 }  // namespace
 
-StrobeLayout lay_out_strobe_picture(cairo_t* cr, const Scenario& s, int n, const Box& box) {
+StrobeLayout lay_out_strobe_picture(const Scenario& s, int n, const Box& box) {
     const std::array<Track, 2> tracks = tracks_of(s, n);
     const std::array<float, 2> radius = {s.r, radius_of_particle_2(s)};
 
@@ -131,7 +119,7 @@ StrobeLayout lay_out_strobe_picture(cairo_t* cr, const Scenario& s, int n, const
 
     // Particle 1's numbers on one side of its path, particle 2's on the other; the collision
     // exposure's first, where the circles and the cross leave least room.
-    const FontReach reach = font_reach(cr, strobe_number_size_mm);
+    const FontReach reach = font_reach(strobe_number_size_mm);
     std::vector<LabelToPlace> labels;
     std::vector<std::string> texts;
     for (bool collision : {true, false})
@@ -147,7 +135,7 @@ StrobeLayout lay_out_strobe_picture(cairo_t* cr, const Scenario& s, int n, const
                     const PageCircle& c = layout.circles[p][(phase == 1 ? layout.phases[p][0].numbers.size() : 0) + i];
                     const std::string text = std::to_string(numbers[i]);
                     texts.push_back(text);
-                    labels.push_back({{c.x, c.y, c.radius + ring_mm / 2}, text_width(cr, strobe_number_size_mm, text),
+                    labels.push_back({{c.x, c.y, c.radius + ring_mm / 2}, text_width(strobe_number_size_mm, text),
                                       reach.ascent + reach.descent, -side * dy, -side * dx});
                 }
             }
@@ -156,32 +144,20 @@ StrobeLayout lay_out_strobe_picture(cairo_t* cr, const Scenario& s, int n, const
     return layout;
 }
 
-void draw_strobe_picture(cairo_t* cr, const StrobeLayout& layout) {
+void draw_strobe_picture(Page& page, const StrobeLayout& layout) {
     const Box& box = layout.box;
-    draw_centimetre_grid(cr, box, layout.world);
-    cairo_save(cr);
-    cairo_rectangle(cr, pt(box.x), pt(box.y), pt(box.width), pt(box.height));
-    cairo_clip(cr);
-    for (int p = 0; p < 2; ++p) {
-        fill_colour(cr, p);
-        for (const PageCircle& c : layout.circles[p]) circle_path(cr, c);
-        cairo_fill(cr);
-    }
-    cairo_set_line_width(cr, pt(ring_mm));
-    for (int p = 0; p < 2; ++p) {
-        ring_colour(cr, p);
-        for (const PageCircle& c : layout.circles[p]) {
-            circle_path(cr, c);
-            cairo_stroke(cr);
-        }
-    }
-    set_grey(cr, 0.0);
+    draw_centimetre_grid(page, box, layout.world);
+    page.items.push_back(PageClip{box});
+    for (int p = 0; p < 2; ++p) page.items.push_back(PageFill{{}, layout.circles[p], fill_colour(p)});
+    for (int p = 0; p < 2; ++p)
+        for (const PageCircle& c : layout.circles[p]) page.items.push_back(PageRing{c, ring_mm, ring_colour(p)});
+    set_grey(page, 0.0);
     const double x = layout.world.x(0), y = layout.world.y(0);
-    stroke_line(cr, x - cross_arm_mm, y - cross_arm_mm, x + cross_arm_mm, y + cross_arm_mm, 0.2);
-    stroke_line(cr, x - cross_arm_mm, y + cross_arm_mm, x + cross_arm_mm, y - cross_arm_mm, 0.2);
+    stroke_line(page, x - cross_arm_mm, y - cross_arm_mm, x + cross_arm_mm, y + cross_arm_mm, 0.2);
+    stroke_line(page, x - cross_arm_mm, y + cross_arm_mm, x + cross_arm_mm, y - cross_arm_mm, 0.2);
     for (const StrobeNumber& number : layout.numbers)
-        show_text(cr, number.box.left, number.baseline, strobe_number_size_mm, number.text);
-    cairo_restore(cr);
+        show_text(page, number.box.left, number.baseline, strobe_number_size_mm, number.text);
+    page.items.push_back(PageUnclip{});
 }
 
 std::vector<std::string> strobe_notes(const StrobeLayout& layout) {
@@ -204,19 +180,13 @@ std::vector<std::string> strobe_notes(const StrobeLayout& layout) {
     return notes;
 }
 
-void draw_strobe_legend(cairo_t* cr, double x, double y) {
+void draw_strobe_legend(Page& page, double x, double y) {
     const double radius = 1.6;
-    cairo_set_line_width(cr, pt(ring_mm));
     for (int particle = 0; particle < 2; ++particle) {
-        cairo_new_path(cr);
-        cairo_arc(cr, pt(x + radius), pt(y - 1.0), pt(radius), 0, 2 * std::numbers::pi);
-        fill_colour(cr, particle);
-        cairo_fill_preserve(cr);
-        ring_colour(cr, particle);
-        cairo_stroke(cr);
-        set_grey(cr, 0.0);
+        page.items.push_back(PageDisc{{x + radius, y - 1.0, radius}, fill_colour(particle), ring_colour(particle), ring_mm});
+        set_grey(page, 0.0);
         x += 2 * radius + 1.5;
-        x += show_text(cr, x, y, 3.0, particle == 0 ? "deeltje 1 (wit)" : "deeltje 2 (magenta, gevuld)") + 5.0;
+        x += show_text(page, x, y, 3.0, particle == 0 ? "deeltje 1 (wit)" : "deeltje 2 (magenta, gevuld)") + 5.0;
     }
 }
 

@@ -14,8 +14,6 @@
 // the particles' paths and of the other numbers (see worksheet_labels.h).
 #pragma once
 
-#include <cairo.h>
-
 #include <array>
 #include <string>
 #include <vector>
@@ -53,13 +51,13 @@ struct StrobeLayout {
 
 inline constexpr double strobe_number_size_mm = 2.4;
 
-StrobeLayout lay_out_strobe_picture(cairo_t* cr, const Scenario& s, int exposures, const Box& box);
-void draw_strobe_picture(cairo_t* cr, const StrobeLayout& layout);
+StrobeLayout lay_out_strobe_picture(const Scenario& s, int exposures, const Box& box);
+void draw_strobe_picture(Page& page, const StrobeLayout& layout);
 
 // Dutch, one line for each particle whose exposures are not all drawn.
 std::vector<std::string> strobe_notes(const StrobeLayout& layout);
 
 // What tells the particles apart, in a line from (x, y) mm.
-void draw_strobe_legend(cairo_t* cr, double x, double y);
+void draw_strobe_legend(Page& page, double x, double y);
 
 }  // namespace kolmera

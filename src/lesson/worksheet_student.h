@@ -19,7 +19,8 @@ struct SheetSetting {
     std::string web_address;  // the school's page; empty: "kolmera.html", and no QR code
 };
 
-// `way_back` as the run's program gives it (Program::way_back).
+// `way_back` as the run's program gives it (Program::way_back); `name` as written, with no
+// character that printed_name refuses.
 Worksheet student_sheet(const SheetSetting& setting, const Scenario& scenario, float start_clock,
                         const std::vector<Key>& way_back, const std::string& name = "");
 

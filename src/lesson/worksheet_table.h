@@ -3,8 +3,6 @@
 // students; on the answers page each cell holds its value, with a second line where needed.
 #pragma once
 
-#include <cairo.h>
-
 #include <array>
 #include <string>
 
@@ -24,7 +22,7 @@ struct TableRow {
 };
 
 // The title above the table; rows of `row_height` mm under a heading row.
-void draw_table(cairo_t* cr, const Box& box, const std::string& title, const std::array<TableRow, 3>& rows,
+void draw_table(Page& page, const Box& box, const std::string& title, const std::array<TableRow, 3>& rows,
                 double row_height);
 
 }  // namespace kolmera

@@ -12,7 +12,8 @@
 #include "desktop_program.h"
 #include "picture_checks.h"
 #include "reference_replay.h"
-#include "platform/headless/snapshot_run.h"
+#include "control/run_to_stop.h"
+#include "platform/headless/snapshot_options.h"
 #include "virtual_desktop.h"
 
 namespace kolmera::testing {
@@ -27,9 +28,9 @@ std::string snapshot_panel(std::vector<std::string> args) {
     const ParsedOptions parsed = parse_snapshot_options(args);
     EXPECT_TRUE(parsed.options) << parsed.error;
     if (!parsed.options) return {};
-    HeadlessProgram run(*parsed.options->clock, parsed.options->build, parsed.options->keys);
-    run_snapshot(run, *parsed.options);
-    return panel_of(picture_of(run.program().framebuffer()));
+    const SnapshotOptions& o = *parsed.options;
+    const auto run = run_to_stop({*o.clock, o.build, o.keys, o.stop, o.frames});
+    return panel_of(picture_of(run->program().framebuffer()));
 }
 
 // The words of a line as a POSIX shell splits them, for lines with single quotes only.

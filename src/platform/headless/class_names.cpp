@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "lesson/name_characters.h"
 #include "platform/options/printable_text.h"
 
 namespace kolmera {
@@ -49,6 +50,12 @@ std::optional<std::vector<std::string>> read_class_names(const std::string& path
         if (!printable_utf8(name)) {
             error = "the class list " + file + ", line " + std::to_string(number) +
                     ": not a name in UTF-8 text (" + printable_text(name) + ")";
+            return std::nullopt;
+        }
+        if (const std::optional<char32_t> refused = printed_name(name).refused) {
+            error = "the class list " + file + ", line " + std::to_string(number) + ": " +
+                    printable_text(named_character(*refused)) + " cannot be printed on a sheet (" +
+                    printable_text(name) + "): a name may hold the letters of Latin-1 and Latin Extended-A";
             return std::nullopt;
         }
         if (static_cast<int>(names.size()) == most) {

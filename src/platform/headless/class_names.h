@@ -13,7 +13,8 @@ inline constexpr std::size_t most_class_list_bytes = 1000000;
 
 // 1 to `most` names; nothing, with `error` saying why in one line, for a file that cannot be
 // read, is larger than most_class_list_bytes (read no further), holds no name or more than
-// `most`, or a line that is not UTF-8 text.
+// `most`, or a line that is not UTF-8 text or holds a character no sheet can print
+// (lesson/name_characters.h).
 std::optional<std::vector<std::string>> read_class_names(const std::string& path, int most, std::string& error);
 
 }  // namespace kolmera

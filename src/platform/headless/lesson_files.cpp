@@ -3,16 +3,27 @@
 #include <functional>
 
 #include "lesson/class_set.h"
+#include "lesson/name_characters.h"
+#include "lesson/page_document.h"
 #include "lesson/scenario_data_csv.h"
 #include "lesson/worksheet_student.h"
 #include "platform/headless/class_names.h"
-#include "control/headless_program.h"
-#include "platform/headless/snapshot_run.h"
 #include "platform/headless/written_output.h"
+#include "platform/options/printable_text.h"
 
 namespace kolmera {
 
 namespace {
+
+// A line on stderr for each name printed otherwise than written.
+void say_printed_names(const std::string& list, const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (const PrintedName printed = printed_name(name); printed.changed)
+            std::fprintf(stderr,
+                         "kolmera-snapshot: the class list %s: \"%s\" is printed as \"%s\" "
+                         "(the CSV keeps it as written)\n",
+                         printable_text(list).c_str(), printable_text(name).c_str(), printed.text.c_str());
+}
 
 // CSV is written with stdio; OutputFile reports a failed write when it finishes.
 bool write_data(WrittenOutputs& outputs, const std::string& path, const std::function<void(std::FILE*)>& write) {
@@ -20,16 +31,6 @@ bool write_data(WrittenOutputs& outputs, const std::string& path, const std::fun
         write(file);
         return true;
     });
-}
-
-// The scenario a drawn start clock and keys reach: the restart after the last key.
-std::optional<ReachedScenario> reach(float clock, BuildKind build, const std::vector<Key>& keys) {
-    HeadlessProgram run(clock, build, keys);
-    SnapshotOptions stop_at_restart;
-    stop_at_restart.stop = SnapshotOptions::Stop::restart;
-    run_snapshot(run, stop_at_restart);
-    if (run.ended()) return std::nullopt;
-    return ReachedScenario{run.machine().scenario, run.program().way_back()};
 }
 
 }  // namespace
@@ -54,11 +55,10 @@ int write_class_files(const SnapshotOptions& options, float start_clock) {
             return 2;
         }
         names = *listed;
+        say_printed_names(options.class_file, names);
     }
     const SheetSetting setting{options.exposures, options.build, options.web_address};
-    const auto sheets = class_sheets(start_clock, names, setting, [&](float clock, const std::vector<Key>& keys) {
-        return reach(clock, options.build, keys);
-    });
+    const auto sheets = class_sheets(start_clock, names, setting);
     if (!sheets) {
         std::fprintf(stderr, "kolmera-snapshot: too few scenarios of this clock read clean for a class of %zu\n",
                      names.size());

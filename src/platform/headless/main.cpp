@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "control/run_to_stop.h"
+#include "lesson/page_document.h"
 #include "lesson/pass_pictures.h"
 #include "lesson/worksheet.h"
 #include "lesson/worksheet_student.h"
@@ -16,7 +18,6 @@
 #include "platform/headless/output_file.h"
 #include "platform/headless/png_file.h"
 #include "platform/headless/snapshot_options.h"
-#include "platform/headless/snapshot_run.h"
 #include "platform/headless/written_output.h"
 #include "platform/time/local_time.h"
 #include "platform/options/out_of_memory.h"
@@ -107,8 +108,8 @@ int snapshot(const std::vector<std::string>& args) {
             std::fprintf(stderr, "kolmera-snapshot: the same class again: %s\n", class_command(args, start_clock).c_str());
         return status;
     }
-    HeadlessProgram run(start_clock, options.build, options.keys);
-    run_snapshot(run, options);
+    const auto headless = run_to_stop({start_clock, options.build, options.keys, options.stop, options.frames});
+    HeadlessProgram& run = *headless;
     const Machine& machine = run.machine();
 
     const bool lesson = !options.sheet_file.empty() || !options.gif_file.empty() ||

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "control/run_to_stop.h"
 #include "platform/options/build_kind.h"
 
 #include "platform/keys/key.h"
@@ -12,7 +13,7 @@
 namespace kolmera {
 
 struct SnapshotOptions {
-    enum class Stop { intro, restart, collision, departure, frames };
+    using Stop = HeadlessStop;
 
     std::optional<float> clock;  // the start reading; now when absent
     BuildKind build = BuildKind::first;
