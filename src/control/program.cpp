@@ -17,14 +17,9 @@ Pause Program::resume() {
     return routine_.resume_to_pause();
 }
 
-void Program::type(Key key) {
-    if (key == keys::esc && !typed_all_start_keys()) esc_typed_ = true;
-    typed_.push(key);
-}
-
 void Program::take_keys() {
     if (!typed_all_start_keys()) {
-        if (esc_typed_) {
+        if (typed_.holds(keys::esc)) {
             // The start key in the queue, if any, is still acted on; none after it. The queue
             // holds at most that one while start keys are typed, so Esc fits.
             next_start_key_ = start_keys_.size();

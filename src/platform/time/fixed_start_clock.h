@@ -13,15 +13,18 @@ namespace kolmera {
 
 class FixedStartClock final : public Clock {
 public:
-    explicit FixedStartClock(float start) : start_(start) {}
+    // `seconds` reads the real time: monotonic seconds (platform/time/local_time.h).
+    explicit FixedStartClock(float start, double (*seconds)() = monotonic_seconds)
+        : start_(start), seconds_(seconds) {}
     float now() override {
-        if (started_at_ < 0) started_at_ = monotonic_seconds();
-        const double ticks = std::floor((monotonic_seconds() - started_at_) * clock_ticks_per_second);
+        if (started_at_ < 0) started_at_ = seconds_();
+        const double ticks = std::floor((seconds_() - started_at_) * clock_ticks_per_second);
         return clock_reading_after(start_, ticks);
     }
 
 private:
     float start_;
+    double (*seconds_)();
     double started_at_ = -1;  // when it was first read
 };
 
