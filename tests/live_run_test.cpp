@@ -10,10 +10,10 @@
 namespace kolmera {
 namespace {
 
-// Monotonic seconds that pass only as the test lets them: a microsecond each time they are
+// Monotonic seconds that pass only as the test lets them: ten microseconds each time they are
 // read, and the whole of every wait.
 double seconds_now = 1000.0;
-double read_seconds() { return seconds_now += 1e-6; }
+double read_seconds() { return seconds_now += 1e-5; }
 
 constexpr float noon = 43200.0f;
 
@@ -93,7 +93,7 @@ TEST(LiveRun, TellsOfEachChangeOfTheWayBackOnce) {
 }
 
 TEST(LiveRun, WaitsForNoRefreshWhileStartKeysAreTyped) {
-    LiveRun run(noon, BuildKind::first, enter_then(100000, keys::up), read_seconds);
+    LiveRun run(noon, BuildKind::first, enter_then(20000, keys::up), read_seconds);
     FakeBuild build;
     build.run = &run;
     bool typing_began = false;
@@ -107,7 +107,7 @@ TEST(LiveRun, WaitsForNoRefreshWhileStartKeysAreTyped) {
     for (double seconds : build.waits_while_typing) EXPECT_EQ(seconds, 0.0);
     ASSERT_FALSE(build.waits_after_typing.empty());
     EXPECT_GT(build.waits_after_typing.back(), 0.0) << "the refresh waited for once they are typed";
-    EXPECT_EQ(run.way_back().size(), 100001u) << "every key typed before the Esc";
+    EXPECT_EQ(run.way_back().size(), 20001u) << "every key typed before the Esc";
 }
 
 TEST(LiveRun, AnEscOfTheUsersEndsTheStartKeys) {

@@ -18,18 +18,20 @@ Pause Program::resume() {
 }
 
 void Program::take_keys() {
-    if (!typed_all_start_keys()) {
-        if (typed_.holds(keys::esc)) {
-            // The start key in the queue, if any, is still acted on; none after it. The queue
-            // holds at most that one while start keys are typed, so Esc fits.
-            next_start_key_ = start_keys_.size();
-            machine_.keys.push(keys::esc);
-        } else if (at_a_pause_ && machine_.keys.empty()) {
-            machine_.keys.push(start_keys_[next_start_key_++]);
-        }
-        if (!typed_all_start_keys()) return;
+    if (!typed_all_start_keys()) take_start_key();
+    if (typed_all_start_keys())
+        while (!typed_.empty()) machine_.keys.push(typed_.poll());
+}
+
+void Program::take_start_key() {
+    if (typed_.holds(keys::esc)) {
+        // The start key in the queue, if any, is still acted on; none after it. The queue
+        // holds at most that one while start keys are typed, so Esc fits.
+        next_start_key_ = start_keys_.size();
+        machine_.keys.push(keys::esc);
+    } else if (at_a_pause_ && machine_.keys.empty()) {
+        machine_.keys.push(start_keys_[next_start_key_++]);
     }
-    while (!typed_.empty()) machine_.keys.push(typed_.poll());
 }
 
 std::vector<Key> Program::way_back() const {

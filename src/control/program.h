@@ -73,6 +73,8 @@ public:
 private:
     friend struct ProgramInsides;
     void take_keys();
+    // While keys given at start remain: the next of them, or the user's Esc.
+    void take_start_key();
 
     Machine machine_;
     KeyQueue typed_;
