@@ -46,8 +46,9 @@
 //
 // How a new build is wired in: a folder of its own under src/platform/ with its
 // CMakeLists.txt (a library of its parts and the program from its main.cpp, linked with
-// kolmera_core), its name in the list of builds in the top CMakeLists.txt, and, if it has
-// tests of its own, tests/<its folder>/CMakeLists.txt (a build without one has none).
+// kolmera_core); its folder's name in `platform_builds` in the top CMakeLists.txt and in the
+// lists of builds of tests/include_layers.cmake and tests/live_contract_test.cmake; and, if
+// it has tests of its own, tests/<its folder>/CMakeLists.txt (a build without one has none).
 //
 // The exit statuses (`live_ends` below, as the manual pages state them):
 //   0    Esc; the window closed; SIGINT or SIGTERM on the desktop      the way back
