@@ -36,7 +36,7 @@
 //   resized or moved to another display, the terminal resized or handed back).
 // - Give the screen or terminal back as it was found when its build object is destroyed:
 //   the way back is printed after that. A terminal build hands its terminal back in the
-//   handler of a signal too (control/live_main.h, `hand_back_at_signals`).
+//   handler of a signal too (control/live_signals.h, `hand_back_at_signals`).
 // - Where the display is lost or the window destroyed inside a handler that must not
 //   return, call `end_live_at_once` (control/live_main.h) with which of the two happened.
 // - Take the keyboard where no window manager gives it (a plain X server).
