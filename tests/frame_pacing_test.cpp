@@ -77,8 +77,8 @@ TEST(FramePacing, AnEscOfTheUsersEndsTheProgramAmidTheStartKeys) {
     PacedRun run(keys);
     run.through_the_intro(read_a_millisecond);
     ASSERT_FALSE(run.program.typed_all_start_keys());
-    run.program.type(Key('3'));  // waits for the start keys, as the user's keys do
-    run.program.type(keys::esc);
+    run.program.typed_keys().push(Key('3'));  // waits for the start keys, as the user's keys do
+    run.program.typed_keys().push(keys::esc);
     // The frame that polls Esc ends the program as it goes on, at the next refresh.
     for (int i = 0; i < 2 && !run.program.ended(); ++i) run.refresh(read_a_millisecond);
     EXPECT_TRUE(run.program.ended());

@@ -65,7 +65,6 @@ TEST(IntroScreen, EscEndsTheProgram) {
     d.machine().keys.push(keys::esc);
     EXPECT_FALSE(d.run_until(Pause::restarted, 100));
     EXPECT_TRUE(d.program().ended());
-    EXPECT_EQ(d.program().exit_status(), 0);
 }
 
 TEST(IntroScreen, PageTextStandsWhereItShould) {

@@ -108,7 +108,6 @@ TEST(ReplayCycle, EscEndsFromEitherPhaseAndFromTheIntro) {
         d.step();
         d.step();
         EXPECT_TRUE(d.program().ended()) << c.name;
-        EXPECT_EQ(d.program().exit_status(), 0);
     }
     for (const char* keys : {"esc", "enter,space,esc"}) {
         EXPECT_TRUE(test::run_snapshot_tool({"--keys", keys, "--state"})->ended()) << keys;

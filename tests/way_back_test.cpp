@@ -30,8 +30,8 @@ void take_all_keys(HeadlessProgram& run) {
 
 TEST(StartKeys, AreTypedBeforeAnyKeyOfTheUsers) {
     HeadlessProgram run(noon, BuildKind::first, {keys::enter, Key('3'), Key('3')});
-    run.program().type(Key('1'));
-    run.program().type(Key('1'));
+    run.program().typed_keys().push(Key('1'));
+    run.program().typed_keys().push(Key('1'));
     const KeyQueue& waiting = ProgramInsides::waiting_keys(run.program());
     // They wait until the last start key is in the queue, then follow it.
     while (!run.program().typed_all_start_keys()) {

@@ -17,24 +17,21 @@ Pause Program::resume() {
     return routine_.resume_to_pause();
 }
 
-void Program::type(Key key) {
-    if (key == keys::esc && !typed_all_start_keys()) esc_typed_ = true;
-    typed_.push(key);
+void Program::take_keys() {
+    if (!typed_all_start_keys()) take_start_key();
+    if (typed_all_start_keys())
+        while (!typed_.empty()) machine_.keys.push(typed_.poll());
 }
 
-void Program::take_keys() {
-    if (!typed_all_start_keys()) {
-        if (esc_typed_) {
-            // The start key in the queue, if any, is still acted on; none after it. The queue
-            // holds at most that one while start keys are typed, so Esc fits.
-            next_start_key_ = start_keys_.size();
-            machine_.keys.push(keys::esc);
-        } else if (at_a_pause_ && machine_.keys.empty()) {
-            machine_.keys.push(start_keys_[next_start_key_++]);
-        }
-        if (!typed_all_start_keys()) return;
+void Program::take_start_key() {
+    if (typed_.holds(keys::esc)) {
+        // The start key in the queue, if any, is still acted on; none after it. The queue
+        // holds at most that one while start keys are typed, so Esc fits.
+        next_start_key_ = start_keys_.size();
+        machine_.keys.push(keys::esc);
+    } else if (at_a_pause_ && machine_.keys.empty()) {
+        machine_.keys.push(start_keys_[next_start_key_++]);
     }
-    while (!typed_.empty()) machine_.keys.push(typed_.poll());
 }
 
 std::vector<Key> Program::way_back() const {

@@ -8,16 +8,17 @@
 //   program. The program owns everything else: the screen, the key queue, the scenario, the
 //   replay. `start_keys` (a --keys list, platform/options/scenario_options.h) are typed after start:
 //   each at the first pause at which the key queue is empty.
-// Feed in: `type(key)` for every key the user types (platform/keys/key.h); the program takes them
-//   into its key queue when it resumes, once the keys given at start are all typed (until
-//   then they wait, up to a queue's worth). Esc alone is never held back: typed while start
-//   keys remain, it is the next key the program polls, and the keys given at start end
-//   there. A key typed into a full queue is dropped. The program reads the clock and the
-//   random source itself.
+// Feed in: a build pushes every key the user types (platform/keys/key.h) into `typed_keys()`,
+//   the one queue between the build and the program; the program takes them into its key
+//   queue when it resumes, once the keys given at start are all typed (until then they
+//   wait, a queue's worth at the most). Esc alone is never held back: typed while start keys
+//   remain, it is the next key the program polls, and the keys given at start end there. A
+//   key typed into a full queue is dropped. The program reads the clock and the random
+//   source itself.
 // Go on: `resume()` runs to the next pause (control/frame_pacing.h paces it in real time).
 // Read out: `framebuffer()`, 640 x 480 palette indices, and `screen()`, which also knows the
 //   cells that hold printed text; `take_changes()` says where its pixels changed since the
-//   last call; `ended()` once Esc has ended the program, then `exit_status()`; `way_back()`,
+//   last call; `ended()` once Esc has ended the program (its only way out); `way_back()`,
 //   the keys that open the scenario on the screen again from the same first clock reading,
 //   and `way_back_changes()`, which counts up whenever they change. The pacing
 //   (control/frame_pacing.h) also reads `last_pause()` and `typed_all_start_keys()`. Tools
@@ -43,8 +44,8 @@ public:
     Program(const Program&) = delete;  // its routines point into it
     Program& operator=(const Program&) = delete;
 
-    // A key of the user's, on its way into the key queue.
-    void type(Key key);
+    // Where a build pushes the user's keys, on their way into the key queue.
+    KeyQueue& typed_keys() { return typed_; }
 
     // Runs to the next pause and says which one. Not to be called once ended().
     Pause resume();
@@ -53,7 +54,6 @@ public:
     Pause last_pause() const { return stack_.pause; }
     // At a clock wait (`last_pause()` is `wait`, once started): the reading that ends it.
     ClockWait clock_wait() const { return machine_.clock_wait; }
-    int exit_status() const { return 0; }  // Esc is the only way out
     // No key given at start is left to type: all typed, or an Esc of the user's cut them short.
     bool typed_all_start_keys() const { return next_start_key_ == start_keys_.size(); }
     // Keys given at start are still to be acted on: some not yet typed, or the last of them
@@ -75,10 +75,11 @@ public:
 private:
     friend struct ProgramInsides;
     void take_keys();
+    // While keys given at start remain: the next of them, or the user's Esc.
+    void take_start_key();
 
     Machine machine_;
     KeyQueue typed_;
-    bool esc_typed_ = false;  // by the user, while start keys remained
     std::vector<Key> start_keys_;
     std::size_t next_start_key_ = 0;
     bool at_a_pause_ = false;

@@ -119,5 +119,28 @@ TEST(DesktopOutOfMemory, EndsWithOneLineAndStatusOne) {
     EXPECT_GT(ran_out, 0);
 }
 
+// The other signals end the program as they end any: SIGHUP with 129, without the way back.
+// A signal ignored when the program starts (SIGINT under a shell's `&` without job control)
+// stays ignored.
+TEST(DesktopSignals, SighupEndsItAsItEndsAnyProgramAndAnIgnoredSigintStaysIgnored) {
+    VirtualDesktop desktop(1280, 960);
+    ASSERT_TRUE(desktop.ready());
+    const std::string err_file = ::testing::TempDir() + "kolmera_signals_" + std::to_string(getpid());
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGINT, &ignore, &before);
+    DesktopProgram program({"--clock", test_clock_text}, err_file);
+    sigaction(SIGINT, &before, nullptr);
+    ASSERT_TRUE(program.has_window() && intro_appears(program));
+
+    program.process().signal(SIGINT);
+    EXPECT_FALSE(program.process().wait_for_exit(1.0)) << "ended by an ignored SIGINT";
+    program.process().signal(SIGHUP);
+    ASSERT_TRUE(program.process().wait_for_exit(30.0)) << "still running";
+    const int status = program.process().wait_status();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP);
+    EXPECT_EQ(first_line_of(err_file), "") << "no way back";
+}
+
 }  // namespace
 }  // namespace kolmera::testing

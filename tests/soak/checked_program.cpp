@@ -39,10 +39,7 @@ std::string CheckedProgram::fault_at(Pause pause, std::uint64_t pixels) {
     const Machine& m = run_.machine();
     const Scenario& s = m.scenario;
     if (std::string fault = screen_fault(m.screen); !fault.empty()) return fault;
-    if (run_.ended()) {
-        if (run_.program().exit_status() != 0) return "ended with a status other than 0";
-        return {};
-    }
+    if (run_.ended()) return {};
 
     std::uint64_t most = 0;
     switch (pause) {

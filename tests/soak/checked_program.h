@@ -31,7 +31,6 @@ public:
     // Runs the program to its next pause and checks it. Not to be called once ended().
     Pause step();
     bool ended() const { return run_.ended(); }
-    int exit_status() const { return run_.program().exit_status(); }
     Machine& machine() { return run_.machine(); }
 
     const std::string& failure() const { return failure_; }

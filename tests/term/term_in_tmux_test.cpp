@@ -184,6 +184,25 @@ TEST_P(EndingInTmux, LeavesTheTerminalAsItFoundIt) {
 INSTANTIATE_TEST_SUITE_P(Term, EndingInTmux, testing::ValuesIn(endings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A signal ignored when the program starts (SIGHUP under nohup) stays ignored; the others
+// still end it as they do.
+TEST(TermInTmux, ASignalIgnoredAtStartStaysIgnored) {
+    TmuxSession tmux(80, 30,
+                     "trap '' HUP\n"
+                     "sh -c 'echo $$ > pid; exec \"$0\" --clock " + start_clock + " 2>way-back.txt' " +
+                         quoted(KOLMERA_TERM) + "\n"
+                     "echo \"status $?\" > status.txt\n"
+                     "exec sleep 3600\n");
+    ASSERT_TRUE(TmuxSession::eventually([&] { return tmux.pane_format("#{alternate_on}") == "1"; }));
+    const int pid = std::stoi(file_text(tmux.folder() / "pid"));
+    ASSERT_EQ(kill(pid, SIGHUP), 0);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_FALSE(std::filesystem::exists(tmux.folder() / "status.txt")) << "ended by an ignored SIGHUP";
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    EXPECT_TRUE(TmuxSession::eventually([&] { return file_text(tmux.folder() / "status.txt") == "status 143\n"; }));
+    EXPECT_EQ(file_text(tmux.folder() / "way-back.txt"), "kolmera-term --clock 300.00\n");
+}
+
 TEST(TermInTmux, EscIsNotHeldBehindTheKeysGivenAtStart) {
     TmuxSession tmux(80, 30, program + " --keys 'enter,up*300000' 2>way-back.txt\n"
                              "echo \"status $?\" > status.txt\n"

@@ -27,6 +27,11 @@ public:
         --count_;
         return key;
     }
+    bool holds(Key key) const {
+        for (int i = 0; i < count_; ++i)
+            if (keys_[(first_ + i) % capacity] == key) return true;
+        return false;
+    }
     bool empty() const { return count_ == 0; }
     int size() const { return count_; }
 

@@ -17,6 +17,7 @@ using ColourTable = std::array<std::uint32_t, 16>;
 // The bits of a 32-bit pixel that hold each channel; no alpha bits where it has none.
 struct ChannelMasks {
     std::uint32_t red, green, blue, alpha = 0;
+    bool operator==(const ChannelMasks&) const = default;
 };
 
 // The palette in the layout of `masks`: a channel narrower than eight bits keeps the top

@@ -1,17 +1,15 @@
-// The desktop program: opens the window, runs the live loop (control/live_run.h) in it at
-// the display's pace and closes the window again, giving the desktop back as it was. On its
-// way out it prints on stderr the command that opens the scenario on the screen again.
+// The desktop program's build for the shared entry (control/live_main.h): opens the
+// window, full-screen, and gives the desktop back as it was when the build is destroyed.
+// Its own part of the live loop reads the window's events and waits for the next one or
+// the display's refresh.
 #pragma once
 
-#include <vector>
-
-#include "platform/keys/key.h"
+#include "control/live_main.h"
 
 namespace kolmera {
 
-// The exit status: 0 after Esc, a closed window, SIGINT or SIGTERM; 1 when no display
-// could be opened, when the display went away or the window was destroyed by another
-// program (then after the way back, in one line). The clock starts at `first_reading`; `start_keys` are typed after start.
-int run_desktop(float first_reading, std::vector<Key> start_keys);
+// The desktop's build, or `LiveEnd::no_display` when there is no display to show the
+// picture on (or `refused`, with its line, when the window could not be made).
+BuildOpening open_desktop_build();
 
 }  // namespace kolmera

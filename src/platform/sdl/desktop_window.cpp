@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "platform/sdl/display_check.h"
 #include "platform/sdl/display_loss.h"
@@ -12,7 +13,6 @@ namespace kolmera {
 namespace {
 
 constexpr int picture_width = Framebuffer::width, picture_height = Framebuffer::height;
-constexpr int largest_picture = 16384;  // a side of the enlarged picture; nothing on the GPU bounds it
 constexpr double longest_map_wait = 1.0;  // seconds
 
 // Pixels the program can write itself: 32 bits, eight a channel.
@@ -22,14 +22,18 @@ bool writable(const SDL_PixelFormat* format) {
 
 }  // namespace
 
-bool DesktopWindow::open(std::string& error) {
+bool DesktopWindow::open(LiveEnd& error) {
     // A full-screen picture on a projector must stay when the teacher clicks on another
-    // screen. (SDL turns Ctrl+C and SIGTERM into a request to quit, as closing the window.)
+    // screen. SIGINT and SIGTERM are the shared part's (control/live_signals.h).
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The window surface as plain memory sent to the X server, not a texture on the GPU.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     watch_the_display();
-    if (!open_display(error)) return false;
+    if (!open_display()) {
+        error = LiveEnd::no_display;
+        return false;
+    }
     // The window that F11 opens: twice the picture's size where that fits with room for
     // the window's frame, else the picture's own size.
     constexpr int frame_allowance = 40;
@@ -40,7 +44,6 @@ bool DesktopWindow::open(std::string& error) {
         scale = 2;
     window_width_ = picture_width * scale;
     window_height_ = picture_height * scale;
-    picture_.assign(static_cast<std::size_t>(picture_width) * picture_height, 0);
     // Without a window manager SDL would wait for one to carry out full-screen: a plain
     // window of the display's size is the same picture at once.
     managed_ = window_manager_runs();
@@ -50,7 +53,8 @@ bool DesktopWindow::open(std::string& error) {
     else if (SDL_GetDisplayBounds(0, &place) == 0) flags |= SDL_WINDOW_BORDERLESS;
     window_ = SDL_CreateWindow("Kolmera", place.x, place.y, place.w, place.h, flags);
     if (!window_) {
-        error = std::string("no window: ") + SDL_GetError();
+        std::fprintf(stderr, "kolmera: no window: %s\n", SDL_GetError());
+        error = LiveEnd::refused;
         close();
         return false;
     }
@@ -82,64 +86,37 @@ void DesktopWindow::toggle_full_screen() {
         place_unmanaged_window(window_, full_screen_, window_width_, window_height_);
     }
     SDL_ShowCursor(full_screen_ ? SDL_DISABLE : SDL_ENABLE);
-    redraw_ = true;
+    picture_.redraw();
 }
 
 SDL_Surface* DesktopWindow::drawing_surface(SDL_Surface* surface) {
-    SDL_Surface* target = surface;
-    if (!writable(surface->format)) {
-        if (!shadow_ || shadow_->w != surface->w || shadow_->h != surface->h) {
-            if (shadow_) SDL_FreeSurface(shadow_);
-            shadow_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
-            redraw_ = true;
-        }
-        target = shadow_;
+    if (writable(surface->format)) return surface;
+    if (!shadow_ || shadow_->w != surface->w || shadow_->h != surface->h) {
+        if (shadow_) SDL_FreeSurface(shadow_);
+        shadow_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
+        picture_.redraw();
     }
-    if (target && target->format->format != colours_format_) {
-        const SDL_PixelFormat* f = target->format;
-        colours_ = colour_table_for({f->Rmask, f->Gmask, f->Bmask, f->Amask});
-        colours_format_ = target->format->format;
-        redraw_ = true;
-    }
-    return target;
+    return shadow_;
 }
 
 void DesktopWindow::show(const Framebuffer& fb, const ChangedRegions& changes) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     SDL_Surface* target = surface && surface->w > 0 && surface->h > 0 ? drawing_surface(surface) : nullptr;
     if (!target) {
-        redraw_ = true;  // the changes are lost: all of it once there is a surface again
+        picture_.redraw();  // the changes are lost: all of it once there is a surface again
         return;
     }
-    const PixelTarget pixels{static_cast<std::uint32_t*>(target->pixels), target->pitch / 4};
-
-    if (redraw_ || surface->w != surface_width_ || surface->h != surface_height_) {
-        // Black bars and the whole picture.
-        const Letterbox box = letterbox_for(surface->w, surface->h, largest_picture);
-        scaler_.set_box(box);
-        surface_width_ = surface->w, surface_height_ = surface->h;
-        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-        convert_region(fb, whole_screen, colours_, picture_.data(), picture_width);
-        if (box.width > 0) scaler_.scale(picture_.data(), whole_screen, pixels);
-        if (target != surface) SDL_BlitSurface(target, nullptr, surface, nullptr);
-        SDL_UpdateWindowSurface(window_);
-        redraw_ = false;
-        return;
-    }
-    if (changes.empty()) return;
-    // Every change in colour first: the scaling of one part reads its neighbours.
-    changes.for_each_box([&](const PixelBox& part) {
-        convert_region(fb, part, colours_, picture_.data(), picture_width);
-    });
+    const SDL_PixelFormat* f = target->format;
+    const WindowPixels pixels{static_cast<std::uint32_t*>(target->pixels), target->pitch / 4, target->w,
+                              target->h, {f->Rmask, f->Gmask, f->Bmask, f->Amask}};
     std::array<SDL_Rect, ChangedRegions::bands> rects;
     int count = 0;
-    changes.for_each_box([&](const PixelBox& part) {
-        const ScreenRect r = scaler_.scale(picture_.data(), part, pixels);
+    for (const ScreenRect& r : picture_.draw(fb, changes, pixels)) {
         SDL_Rect& rect = rects[static_cast<std::size_t>(count++)];
         rect = SDL_Rect{r.x, r.y, r.width, r.height};
         if (target != surface) SDL_BlitSurface(target, &rect, surface, &rect);
-    });
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
+    }
+    if (count > 0) SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
 }
 
 double DesktopWindow::refresh_period() const {

@@ -8,27 +8,25 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
+#include "control/live_run.h"
+#include "platform/picture/window_picture.h"
 #include "platform/screen/framebuffer.h"
-#include "platform/picture/letterbox.h"
-#include "platform/picture/picture_scaling.h"
-#include "platform/picture/pixel_conversion.h"
 
 namespace kolmera {
 
 class DesktopWindow {
 public:
-    // Opens the display and the window; false with `error` set when either cannot be had.
-    bool open(std::string& error);
+    // Opens the display and the window; false with `error` set (`LiveEnd::no_display`, or
+    // `refused` after its own line) when either cannot be had.
+    bool open(LiveEnd& error);
     void close();
     ~DesktopWindow() { close(); }
 
     void toggle_full_screen();
     // The window changed (resized, exposed, moved to another display): draw it anew.
-    void needs_redraw() { redraw_ = true; }
+    void needs_redraw() { picture_.redraw(); }
 
     // Shows what changed in the framebuffer, or all of it when the window needs it; nothing
     // when nothing changed.
@@ -39,20 +37,15 @@ public:
 
 private:
     // The surface the picture is drawn into, the window's own or a 32-bit copy where its
-    // pixels are of another size, with the colours made in its layout.
+    // pixels are of another size.
     SDL_Surface* drawing_surface(SDL_Surface* surface);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* shadow_ = nullptr;  // where the window surface's pixels are not 32-bit
-    std::vector<std::uint32_t> picture_;  // 640 x 480, in colour
-    ColourTable colours_{};
-    std::uint32_t colours_format_ = 0;  // the pixel format `colours_` was made for
-    PictureScaler scaler_;
-    int surface_width_ = 0, surface_height_ = 0;
+    WindowPicture picture_;
     int window_width_ = 0, window_height_ = 0;  // the window that F11 opens
     bool managed_ = true;  // a window manager runs
     bool full_screen_ = true;
-    bool redraw_ = true;
 };
 
 }  // namespace kolmera

@@ -41,8 +41,7 @@ std::string drivers_to_try() {
 
 }  // namespace
 
-bool open_display(std::string& error) {
-    error = "no display to show the picture on; in a terminal, run kolmera-term";
+bool open_display() {
     const char* asked_hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // SDL_VIDEODRIVER, as SDL read it
     const std::string asked = asked_hint ? asked_hint : "";
     if (asked.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers_to_try().c_str());
@@ -54,7 +53,6 @@ bool open_display(std::string& error) {
         SDL_Quit();
         return false;
     }
-    error.clear();
     return true;
 }
 

@@ -5,12 +5,10 @@
 // without XDG_RUNTIME_DIR): the first line on stderr is the program's own.
 #pragma once
 
-#include <string>
-
 namespace kolmera {
 
-// Starts SDL's video; false with `error` set (and SDL stopped again) when there is no
-// display, or only a driver that shows nothing that SDL_VIDEODRIVER did not ask for.
-bool open_display(std::string& error);
+// Starts SDL's video; false (and SDL stopped again) when there is no display, or only a
+// driver that shows nothing that SDL_VIDEODRIVER did not ask for.
+bool open_display();
 
 }  // namespace kolmera

@@ -1,12 +1,10 @@
 #include "platform/sdl/display_loss.h"
 
 #include <SDL_syswm.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <cstring>
 
-#include "platform/options/farewell_line.h"
+#include "control/live_main.h"
 
 namespace kolmera {
 namespace {
@@ -14,26 +12,20 @@ namespace {
 std::atomic<unsigned long> watched_window{0};  // the X window's id; 0 before there is one
 int (*earlier_error_handler)(Display*, XErrorEvent*) = nullptr;  // Xlib's own report and exit
 
-// Nothing that talks to the X server: the connection may be gone, and SDL, asked to close a
-// window that no longer exists, would wait for ever for the server to report it unmapped.
-[[noreturn]] void end_with(const char* message) {
-    write_farewell(STDERR_FILENO);
-    write_whole(STDERR_FILENO, message, std::strlen(message));
-    _exit(1);
-}
-
 // Xlib calls it from within the call that found the connection gone; it must not return.
-int on_display_lost(Display*) { end_with(display_lost_message); }
+// Nothing that talks to the X server: the connection is gone.
+int on_display_lost(Display*) { end_live_at_once(LiveEnd::display_lost); }
 
-// Only the errors that say the window no longer exists; any other error is reported as
-// Xlib reports it. SDL's calls that may name a window of another client guard themselves, so
-// a window that SDL finds missing is the program's own or the frame a window manager put
-// around it, destroyed from outside.
+// An error that says the program's own window no longer exists ends it, without a word more
+// to the X server: SDL, asked to close a window that no longer exists, would wait for ever
+// for the server to report it unmapped. A window of another client that has gone (the
+// source of a drag that closed mid-drag, named in its XdndEnter, XdndPosition or XdndDrop)
+// is no concern of the program's. Any other error is reported as Xlib reports it.
 int on_x_error(Display* display, XErrorEvent* error) {
     const unsigned long window = watched_window.load();
-    if (window != 0 && (error->error_code == BadWindow ||
-                        (error->error_code == BadDrawable && error->resourceid == window)))
-        end_with(window_lost_message);
+    const bool missing = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (window != 0 && missing && error->resourceid == window) end_live_at_once(LiveEnd::window_destroyed);
+    if (error->error_code == BadWindow) return 0;
     return earlier_error_handler ? earlier_error_handler(display, error) : 0;
 }
 
@@ -44,7 +36,7 @@ int take_system_event(void*, SDL_Event* event) {
     if (event->syswm.msg->subsystem == SDL_SYSWM_X11) {
         const XEvent& x = event->syswm.msg->msg.x11.event;
         if (x.type == DestroyNotify && x.xdestroywindow.window == watched_window.load())
-            end_with(window_lost_message);
+            end_live_at_once(LiveEnd::window_destroyed);
     }
     return 0;
 }

@@ -13,10 +13,9 @@
 #include <string>
 #include <utility>
 
-#include "control/live_run.h"
+#include "control/live_main.h"
 #include "platform/options/farewell_line.h"
 #include "platform/time/local_time.h"
-#include "platform/options/program_options.h"
 #include "platform/term/key_decoder.h"
 #include "platform/term/terminal_capabilities.h"
 #include "platform/term/terminal_picture.h"
@@ -50,16 +49,15 @@ bool wait_for_input(double until) {
     return !(ready > 0 && (keyboard.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0);
 }
 
-// The way back, as the terminal build prints it.
-std::string way_back_line(const LiveRun& run) { return run.way_back_line() + "\n"; }
-
 class TerminalBuild final : public PacedBuild {
 public:
-    TerminalBuild(TerminalSession& session, const TerminalCapabilities& capabilities)
-        : session_(session), picture_(std::make_unique<TerminalPicture>(capabilities)) {
-        const TerminalSize size = session.size();
+    explicit TerminalBuild(const TerminalCapabilities& capabilities)
+        : session_(input, output, capabilities.alternate_screen),
+          picture_(std::make_unique<TerminalPicture>(capabilities)) {
+        const TerminalSize size = session_.size();
         picture_->resize(size.columns, size.rows);
     }
+    bool started() const { return session_.started(); }
 
     bool take_keys(KeyQueue& typed) override {
         if (session_.take_redraw_request()) {
@@ -69,7 +67,7 @@ public:
         const double now = monotonic_seconds();
         read_keys(decoder_, typed, now);
         decoder_.time_passes(now, typed);
-        return true;  // SIGINT and SIGTERM end the process in the session's handler
+        return true;  // SIGINT and SIGTERM end the process in their handler
     }
     // At most 30 times a second: the cells a terminal takes are fewer than a display's pixels.
     bool show(const Screen& screen, const ChangedRegions&) override {
@@ -78,9 +76,6 @@ public:
         if (held_back_) return true;
         next_update_ = now + seconds_per_update;
         return send(picture_->update(screen));
-    }
-    void way_back_changed(const LiveRun& run) override {
-        prepare_farewell(way_back_line(run));
     }
     double refresh_period() override { return seconds_per_refresh; }
     bool wait(double seconds) override {
@@ -92,39 +87,29 @@ public:
     }
 
 private:
-    TerminalSession& session_;
+    TerminalSession session_;
     std::unique_ptr<TerminalPicture> picture_;
     KeyDecoder decoder_;
     double next_update_ = 0;
     bool held_back_ = false;  // an update, until next_update_
 };
 
+BuildOpening open_terminal_build(ProcessorCheck processor_check) {
+    if (!processor_check()) {
+        std::fputs(processor_refusal, stdout);
+        return {};
+    }
+    const auto capabilities = capabilities_here();
+    if (!capabilities) return {};
+    auto build = std::make_unique<TerminalBuild>(*capabilities);
+    if (!build->started()) return {nullptr, LiveEnd::no_terminal};
+    return {std::move(build)};
+}
+
 }  // namespace
 
 int run_in_terminal(const std::vector<std::string>& args, ProcessorCheck processor_check) {
-    ProgramOptions options = parse_program_options(args, BuildKind::second);
-    if (const auto status = answer_options(options, BuildKind::second)) return *status;
-    if (!processor_check()) {
-        std::fputs(processor_refusal, stdout);
-        return 1;
-    }
-    const auto capabilities = capabilities_here();
-    if (!capabilities) return 1;
-    LiveRun run(options.scenario.clock.value_or(clock_now()), BuildKind::second,
-                std::move(options.scenario.keys));
-    int status = 1;
-    {
-        TerminalSession session(input, output, capabilities->alternate_screen);
-        if (!session.started()) {
-            std::fputs("kolmera-term: needs a terminal to run in\n", stderr);
-            return 1;
-        }
-        prepare_farewell(way_back_line(run));
-        TerminalBuild build(session, *capabilities);
-        status = run.run(build).value_or(1);  // the terminal gone
-    }  // the terminal handed back
-    std::fputs(way_back_line(run).c_str(), stderr);
-    return status;
+    return live_main(args, BuildKind::second, [&] { return open_terminal_build(processor_check); });
 }
 
 }  // namespace kolmera

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "control/live_signals.h"
 #include "platform/options/farewell_line.h"
 
 namespace kolmera {
@@ -28,17 +29,23 @@ struct Handover {
 Handover handover;
 static_assert(std::atomic<bool>::is_always_lock_free, "the handlers need flags without locks");
 
-// Every signal whose default action ends the process, but SIGKILL, which nothing catches.
-constexpr int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGSEGV, SIGBUS,  SIGFPE,
-                                  SIGILL,  SIGABRT, SIGTRAP, SIGSYS,    SIGPIPE, SIGALRM, SIGUSR1,
-                                  SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF};
-
 void write_all(int fd, const char* text) { write_whole(fd, text, std::strlen(text)); }
 
 // Both only call functions that are safe in a signal handler.
 void hand_back() {
     write_all(handover.output, handover.hand_back_bytes);
     tcsetattr(handover.input, TCSAFLUSH, &handover.found);  // keys typed after the end go nowhere
+}
+
+// The hand-back of a signal that ends the process: a terminal that takes nothing (a frozen
+// remote link) is given up on after a while, and the settings are not held back behind
+// output it will never take.
+void hand_back_after_signal() {
+    if (!handover.active.exchange(false)) return;
+    const char* bytes = handover.hand_back_bytes;
+    write_within(handover.output, bytes, std::strlen(bytes), signal_write_seconds);
+    tcflush(handover.input, TCIFLUSH);  // keys typed after the end go nowhere
+    tcsetattr(handover.input, TCSANOW, &handover.found);
 }
 
 void take_over() {
@@ -51,14 +58,6 @@ void set_handler(int signal_number, void (*handler)(int)) {
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     sigaction(signal_number, &action, nullptr);
-}
-
-void on_ending_signal(int signal_number) {
-    if (handover.active.exchange(false)) hand_back();
-    if (signal_number == SIGINT || signal_number == SIGTERM) write_farewell(STDERR_FILENO);
-    // Blocked while this handler runs: it ends the process, in the default way, on return.
-    set_handler(signal_number, SIG_DFL);
-    raise(signal_number);
 }
 
 void on_stop(int) {
@@ -118,8 +117,7 @@ TerminalSession::TerminalSession(int input, int output, bool alternate_screen) {
     handover.hand_back_bytes = alternate_screen ? hand_back_bytes : hand_back_bytes_in_place;
     handover.redraw = false;
     handover.active = true;
-    for (int s : ending_signals)
-        if (!ignored(s)) set_handler(s, on_ending_signal);
+    hand_back_at_signals(hand_back_after_signal);
     if (!ignored(SIGTSTP)) set_handler(SIGTSTP, on_stop);
     set_handler(SIGCONT, on_continue);
     set_handler(SIGWINCH, on_resize);
@@ -129,9 +127,8 @@ TerminalSession::TerminalSession(int input, int output, bool alternate_screen) {
 
 TerminalSession::~TerminalSession() {
     if (!started_) return;
+    hand_back_at_signals(nullptr);
     if (handover.active.exchange(false)) hand_back();
-    for (int s : ending_signals)
-        if (!ignored(s)) set_handler(s, SIG_DFL);
     if (!ignored(SIGTSTP)) set_handler(SIGTSTP, SIG_DFL);
     set_handler(SIGCONT, SIG_DFL);
     set_handler(SIGWINCH, SIG_DFL);

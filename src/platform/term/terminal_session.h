@@ -4,19 +4,14 @@
 // colours (every attribute the program set is reset). A terminal without an alternate screen
 // is drawn over, and cleared with the cursor at its top left when handed back.
 //
-// The hand-back also happens when a signal ends the process: SIGINT, SIGTERM, SIGHUP,
-// SIGQUIT, the crash signals SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, and every other
-// signal that ends a process by default (SIGUSR1, SIGALRM, SIGPIPE...); SIGKILL alone cannot
-// be caught. Their handler writes the prepared bytes and sets the saved settings, both safe
-// in a signal handler, then lets the signal end the process as it would have. Ctrl-Z hands
-// the terminal back while the process is stopped. However it was stopped (Ctrl-Z or
-// SIGSTOP), the terminal is taken again whenever the process goes on in the foreground
-// (SIGCONT), whatever settings and screen the shell left meanwhile, and all of it is drawn
-// anew. A signal found ignored at start stays ignored. There is one session in a process at
-// a time.
-//
-// After the hand-back of SIGINT and SIGTERM, the handler writes on stderr the farewell line
-// last prepared (platform/options/farewell_line.h), whole, however long.
+// The hand-back also happens when a signal ends the process (control/live_signals.h: the
+// signals' table of a terminal build): the handler writes the prepared bytes and sets the
+// saved settings, both safe in a signal handler, giving up on a terminal that takes nothing
+// for about a second. Ctrl-Z hands the terminal back while the process is stopped. However
+// it was stopped (Ctrl-Z or SIGSTOP), the terminal is taken again whenever the process goes
+// on in the foreground (SIGCONT), whatever settings and screen the shell left meanwhile,
+// and all of it is drawn anew. A signal found ignored at start stays ignored. There is one
+// session in a process at a time.
 #pragma once
 
 #include "platform/screen/screen.h"

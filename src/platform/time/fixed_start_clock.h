@@ -13,7 +13,9 @@ namespace kolmera {
 
 class FixedStartClock final : public Clock {
 public:
-    explicit FixedStartClock(float start) : start_(start) {}
+    // `seconds` reads the real time: monotonic seconds (platform/time/local_time.h).
+    explicit FixedStartClock(float start, double (*seconds)() = monotonic_seconds)
+        : start_(start), seconds_(seconds) {}
     float now() override { return clock_reading_after(start_, ticks_now()); }
 
     // Seconds of real time until the reading is `seconds` past `from`: until just after the
@@ -23,16 +25,17 @@ public:
         const double tick = first_tick_past(start_, ticks, from, seconds);
         if (tick == ticks) return 0;
         constexpr double past_the_tick = 0.001;
-        return started_at_ + tick / clock_ticks_per_second + past_the_tick - monotonic_seconds();
+        return started_at_ + tick / clock_ticks_per_second + past_the_tick - seconds_();
     }
 
 private:
     double ticks_now() {
-        if (started_at_ < 0) started_at_ = monotonic_seconds();
-        return std::floor((monotonic_seconds() - started_at_) * clock_ticks_per_second);
+        if (started_at_ < 0) started_at_ = seconds_();
+        return std::floor((seconds_() - started_at_) * clock_ticks_per_second);
     }
 
     float start_;
+    double (*seconds_)();
     double started_at_ = -1;  // when it was first read
 };
 

@@ -3,7 +3,8 @@
 // changed on the screen is put on the canvas. While keys given at start remain to be typed,
 // it also goes round between the animation frames, as soon as the browser has handled its
 // events, as the live loop of a window goes round again without waiting for the refresh.
-// Keys wait for it as the browser reports them, taps on the touch keys the same way. The
+// Keys go into the program's queue as the browser reports them, taps on the touch keys the
+// same way. The
 // address names the scenario on the screen; the screen's text stands beside the canvas.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -47,12 +48,8 @@ public:
     bool presenting = true;
     RewritePacing address;
 
-    void type(Key key) { keys_.push(key); }
-    void forget_keys() { keys_ = KeyQueue{}; }
-    bool take_keys(KeyQueue& typed) override {
-        while (!keys_.empty()) typed.push(keys_.poll());
-        return true;
-    }
+    // The keys go into the program's queue as the browser reports them (type() below).
+    bool take_keys(KeyQueue&) override { return true; }
     // Converts and puts on the canvas only the parts of the screen that changed.
     bool show(const Screen& screen, const ChangedRegions& changes) override {
         screen_ = &screen;
@@ -83,7 +80,6 @@ public:
     }
 
 private:
-    KeyQueue keys_;  // typed since the last time round
     CanvasPixels pixels_;
     bool owes_whole_screen_ = false;
     const Screen* screen_ = nullptr;  // the screen last shown
@@ -142,7 +138,6 @@ void start_run(bool from_address) {
     const float first_reading = scenario.clock.value_or(PageClock().now());
     write_address(first_reading, scenario.keys);  // the keys it is about to type
     run = std::make_unique<LiveRun>(first_reading, BuildKind::first, std::move(scenario.keys));
-    build.forget_keys();
     build.address = {};
     text_pacing = {};
     text_shown.clear();
@@ -156,7 +151,7 @@ void start_run(bool from_address) {
 }
 
 void type(Key key) {
-    if (running()) build.type(key);
+    if (running()) run->typed_keys().push(key);
 }
 
 // True prevents the browser's own action for the key.
