@@ -117,7 +117,9 @@ TEST(LiveRun, AnEscOfTheUsersEndsTheStartKeys) {
     int typing_rounds = 0;
     build.user = [&](int, KeyQueue& typed) {
         if (run.typing_start_keys() && ++typing_rounds == 3) {
-            typed.push(Key('3'));  // waits behind the start keys, and goes with them
+            // A queue's worth of keys waits behind the start keys, and goes with them; the
+            // Esc after them still gets through.
+            for (int i = 0; i < KeyQueue::capacity; ++i) typed.push(Key('3'));
             typed.push(keys::esc);
         }
         return true;

@@ -79,7 +79,7 @@ private:
     void take_start_key();
 
     Machine machine_;
-    KeyQueue typed_;
+    KeyQueue typed_{KeyQueue::KeepingEsc{}};  // Esc ends the start keys, however many wait
     std::vector<Key> start_keys_;
     std::size_t next_start_key_ = 0;
     bool at_a_pause_ = false;

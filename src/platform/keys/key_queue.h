@@ -1,5 +1,7 @@
 // Keys typed and not yet polled, oldest first. Bounded like a keyboard buffer: a key typed
-// into a full queue is dropped, and the keys already waiting are kept.
+// into a full queue is dropped, and the keys already waiting are kept; in a queue made to
+// keep Esc, an Esc typed into it full takes the newest key's place instead, so that the keys
+// waiting never hold back the end.
 #pragma once
 
 #include <array>
@@ -12,9 +14,17 @@ class KeyQueue {
 public:
     static constexpr int capacity = 16;
 
+    KeyQueue() = default;
+    struct KeepingEsc {};
+    explicit KeyQueue(KeepingEsc) : keeps_esc_(true) {}
+
     // False when the queue was full and the key was dropped.
     bool push(Key key) {
-        if (key.empty() || count_ == capacity) return false;
+        if (key.empty()) return false;
+        if (count_ == capacity) {
+            if (!keeps_esc_ || key != keys::esc) return false;
+            --count_;
+        }
         keys_[(first_ + count_) % capacity] = key;
         ++count_;
         return true;
@@ -39,6 +49,7 @@ private:
     std::array<Key, capacity> keys_{};
     int first_ = 0;
     int count_ = 0;
+    bool keeps_esc_ = false;
 };
 
 }  // namespace kolmera
