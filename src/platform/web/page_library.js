@@ -217,7 +217,7 @@ mergeInto(LibraryManager.library, {
   // The buttons show on a touch screen, or from the first touch on.
   touch_keys_show_when_touched: function() {
     const show = () => document.body.classList.add("touch");
-    if (matchMedia("(pointer: coarse)").matches) show();
+    if (window.matchMedia("(pointer: coarse)").matches) show();
     else addEventListener("touchstart", show, {once: true, passive: true});
   },
 
@@ -232,7 +232,7 @@ mergeInto(LibraryManager.library, {
       screen.classList.toggle("smoothed", devicePixels > 0 && devicePixels < screen.width);
     };
     const followRatio = () => {
-      matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", () => {
+      window.matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", () => {
         follow();
         followRatio();
       }, {once: true});
