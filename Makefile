@@ -12,7 +12,8 @@ WERROR ?= OFF
 DEPS ?= build test
 TESTS ?= ON
 
-.PHONY: all deps configure build test run install deb clean web web-test-tools web-figures term term-figures
+.PHONY: all deps configure build test run install deb clean web closure-compiler web-test-tools web-figures
+.PHONY: term term-figures
 .PHONY: sanitize-build soak fuzz bench sheet-picture class-picture screen-picture sheet-label-figures
 .PHONY: lesson-compare
 
@@ -36,14 +37,15 @@ test: build web web-test-tools sanitize-build
 run: build
 	@$(BUILD)/bin/kolmera
 
-# The browser build: Emscripten in a build folder of its own, the page in $(BUILD)/web and
-# the web site's copy in $(BUILD)/web/site, whose icons the native build's icon program draws.
+# The browser build: Emscripten in a build folder of its own, the script minified by the
+# Closure Compiler from npm, the page in $(BUILD)/web and the web site's copy in
+# $(BUILD)/web/site, whose icons the native build's icon program draws.
 # Debian's emcc finds its JavaScript modules through NODE_PATH.
 WEB_CMAKE = $(BUILD)/web-cmake
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 ICON_TOOL = $(abspath $(BUILD))/bin/kolmera-icon
 
-web: configure
+web: configure closure-compiler
 	@cmake --build $(BUILD) -j $(JOBS) --target kolmera-icon
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_CMAKE) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
 	  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG" -DKOLMERA_WERROR=$(WERROR) \
@@ -51,6 +53,13 @@ web: configure
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_CMAKE) -j $(JOBS)
 	@cmake -E copy_if_different $(WEB_CMAKE)/page/kolmera.html $(BUILD)/web/kolmera.html
 	@cmake -E copy_directory $(WEB_CMAKE)/site $(BUILD)/web/site
+
+# The Closure Compiler that minifies the page's script, from its lock file.
+closure-compiler: tools/closure-compiler/node_modules/.package-lock.json
+
+tools/closure-compiler/node_modules/.package-lock.json: tools/closure-compiler/package.json \
+  tools/closure-compiler/package-lock.json
+	@cd tools/closure-compiler && npm ci --no-audit --no-fund --loglevel=error
 
 # The browser tests' tools, from their lock file.
 web-test-tools: tests/web/node_modules/.package-lock.json

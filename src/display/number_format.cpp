@@ -1,9 +1,10 @@
 #include "display/number_format.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <vector>
 
 namespace kolmera {
 namespace {
@@ -15,15 +16,42 @@ struct Decimal {
     int exponent = 0;
 };
 
+// Multiplies the whole number `digits` (decimal, the least significant first) from place
+// `from` on by `factor`, and adds `carry` at that place.
+void multiply_add(std::vector<std::uint8_t>& digits, int factor, std::size_t from, int carry) {
+    for (std::size_t i = from; i < digits.size() && (carry > 0 || factor != 1); ++i) {
+        const int value = digits[i] * factor + carry;
+        digits[i] = static_cast<std::uint8_t>(value % 10);
+        carry = value / 10;
+    }
+    if (carry > 0) digits.push_back(static_cast<std::uint8_t>(carry));
+}
+
+// The magnitude's exact decimal digits rounded half to even, as printf's "%.15e" rounds them,
+// without printf: in the page its floating-point formatting would be a tenth of the download.
 Decimal decimal_of(double magnitude) {
     Decimal d;
     if (magnitude == 0.0) return d;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15e", magnitude);  // d.ddddddddddddddde+XX
-    int n = 0;
-    for (const char* c = text; *c && *c != 'e'; ++c)
-        if (*c >= '0' && *c <= '9') d.digits[n++] = *c - '0';
-    d.exponent = std::atoi(std::strchr(text, 'e') + 1);
+    // magnitude = whole * 2^power exactly: its digits are those of the whole number
+    // whole * 2^power, or for a negative power those of whole * 5^-power times 10^power.
+    int power = 0;
+    const double fraction = std::frexp(magnitude, &power);
+    auto whole = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    power -= 53;
+    for (; whole % 2 == 0; whole /= 2) ++power;
+    std::vector<std::uint8_t> digits;
+    for (; whole > 0; whole /= 10) digits.push_back(static_cast<std::uint8_t>(whole % 10));
+    for (int i = 0; i < std::abs(power); ++i) multiply_add(digits, power > 0 ? 2 : 5, 0, 0);
+    if (digits.size() > 16) {
+        const std::size_t kept = digits.size() - 16;  // the place of the last digit kept
+        const int next = digits[kept - 1];
+        const bool more = std::any_of(digits.begin(), digits.begin() + static_cast<std::ptrdiff_t>(kept - 1),
+                                      [](std::uint8_t digit) { return digit != 0; });
+        if (next > 5 || (next == 5 && (more || digits[kept] % 2 == 1))) multiply_add(digits, 1, kept, 1);
+    }
+    const int top = static_cast<int>(digits.size()) - 1;
+    d.exponent = top + std::min(power, 0);
+    for (int i = 0; i < 16 && i <= top; ++i) d.digits[i] = digits[static_cast<std::size_t>(top - i)];
     return d;
 }
 
@@ -86,9 +114,10 @@ std::string exponential_form(const Decimal& d, bool negative, int integer_places
     out += digits.substr(0, before_point);
     out += '.';
     out += digits.substr(before_point);
-    char tail[16];
-    std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return out + tail;
+    out += exponent < 0 ? "E-" : "E+";
+    const std::string power = std::to_string(std::abs(exponent));
+    if (power.size() < 2) out += '0';
+    return out + power;
 }
 
 }  // namespace

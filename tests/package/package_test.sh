@@ -209,12 +209,13 @@ dependencies)
     depended_on kolmera | grep -qE 'libcairo|libgif|libpng' && fail "kolmera depends on the snapshot tool's libraries"
     ;;
 package-sets)
-    # `make deb` takes the build's set only: no browser, sanitizer, test or checking tools.
+    # `make deb` takes the build's set only (npm among it, for the page's Closure Compiler): no
+    # browser, sanitizer, test or checking tools.
     build_set=$("$source/tools/install-deps" --list build)
-    for tool in emscripten libsdl2-dev libcairo2-dev dpkg-dev; do
-        echo "$build_set" | grep -qx "$tool" || fail "the build's set lacks $tool"
+    for tool in emscripten libsdl2-dev libcairo2-dev dpkg-dev 'npm?'; do
+        echo "$build_set" | grep -qxF "$tool" || fail "the build's set lacks $tool"
     done
-    for tool in chromium clang valgrind xvfb tmux lintian libgtest-dev libbenchmark-dev 'npm?'; do
+    for tool in chromium clang valgrind xvfb tmux lintian libgtest-dev libbenchmark-dev; do
         echo "$build_set" | grep -qxF "$tool" && fail "the build's set holds $tool"
     done
     "$source/tools/install-deps" --list | grep -qx lintian || fail "all sets together lack lintian"

@@ -173,12 +173,17 @@ describe('kolmera.html', () => {
   // it with the Keyboard Lock API; without the lock the first Esc only leaves full-screen.
   for (const { lock, escapesToEnd } of [{ lock: true, escapesToEnd: 1 }, { lock: false, escapesToEnd: 2 }]) {
     test(`in full-screen ${lock ? 'with' : 'without'} the Keyboard Lock API, Esc number ${escapesToEnd} ends`, async () => {
-      const { page, step } = await open();
+      const { page, step } = await open(noon, undefined, { init: () => {
+        // Notes when the browser has granted the page the lock it asked for.
+        const keyboard = navigator.keyboard;
+        const lock = keyboard.lock.bind(keyboard);
+        keyboard.lock = keys => lock(keys).then(() => { window.escapeLocked = true; });
+      } });
       if (!lock) await page.evaluate(() => Object.defineProperty(navigator, 'keyboard', { value: undefined }));
       await page.locator('#screen').click();
       await page.waitForFunction(() => document.fullscreenElement !== null);
       // The browser grants the lock a moment after full-screen begins.
-      if (lock) await page.waitForFunction(() => Module.page.escapeLocked);
+      if (lock) await page.waitForFunction(() => window.escapeLocked);
       await pressKeys(page, ['Enter']);
       for (let escape = 1; escape <= escapesToEnd; escape++) {
         assert.equal(await shown(page, '#ended'), false, `ended before Esc number ${escape}`);
