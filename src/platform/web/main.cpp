@@ -27,14 +27,8 @@
 
 using namespace kolmera;
 
-// Runs `_kolmera_go_round` as a task of its own, after the events that wait.
-EM_JS(void, go_round_soon, (), {
-    if (!Module.rounds) {
-        Module.rounds = new MessageChannel();
-        Module.rounds.port1.onmessage = () => _kolmera_go_round();
-    }
-    Module.rounds.port2.postMessage(null);
-});
+// In page_library.js.
+extern "C" void go_round_soon();
 
 namespace {
 

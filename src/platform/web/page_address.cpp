@@ -19,40 +19,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kolmera_address_changed() {
     if (address_opened) address_opened();
 }
 
-EM_JS(char*, address_fragment, (), {
-    return allocateUTF8(location.hash ? location.hash.slice(1) : location.search.slice(1));
-});
-
-EM_JS(void, address_replace_fragment, (const char* fragment), {
-    history.replaceState(history.state, "", location.pathname + "#" + UTF8ToString(fragment));
-});
-
-EM_JS(void, address_listen_for_changes, (), {
-    addEventListener("hashchange", () => _kolmera_address_changed());
-});
-
-EM_JS(void, address_show_notice, (const char* text), {
-    Module.page.showNotice(text ? UTF8ToString(text) : "");
-});
-
-EM_JS(void, address_set_up_copy, (), {
-    const copy = document.getElementById("copy");
-    if (!navigator.clipboard || !navigator.clipboard.writeText) {
-        copy.remove();
-        return;
-    }
-    copy.addEventListener("click", () => {
-        navigator.clipboard.writeText(location.href).then(
-            () => { copy.textContent = "Gekopieerd"; },
-            () => { copy.textContent = "Kopi\u00EBren lukt niet"; });
-    });
-});
-
-EM_JS(void, address_show_at_end, (), {
-    document.getElementById("address").textContent = location.href;
-    const copy = document.getElementById("copy");
-    if (copy) copy.textContent = "Adres kopi\u00EBren";
-});
+// In page_library.js.
+extern "C" {
+char* address_fragment();
+void address_replace_fragment(const char* fragment);
+void address_listen_for_changes();
+void address_show_notice(const char* text);
+void address_set_up_copy();
+void address_show_at_end();
+}
 
 namespace kolmera {
 

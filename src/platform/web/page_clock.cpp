@@ -1,12 +1,7 @@
 #include "platform/web/page_clock.h"
 
-#include <emscripten/emscripten.h>
-
-// Seconds since local midnight, with the milliseconds.
-EM_JS(double, local_seconds_since_midnight, (), {
-    const d = new Date();
-    return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
-});
+// In page_library.js.
+extern "C" double local_seconds_since_midnight();
 
 namespace kolmera {
 
