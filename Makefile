@@ -69,11 +69,32 @@ install: build web
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # The Debian packages kolmera, kolmera-term and kolmera-snapshot, in $(BUILD); the browser
-# page is built first, so the package always carries it. No test tools are installed.
+# page is built first, so the package always carries it. No test tools are installed. The
+# packages' files carry the last commit's time (SOURCE_DATE_EPOCH), and the programs no build
+# path, so two builds of one commit give the same bytes.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
 deb: DEPS = build
 deb: TESTS = OFF
 deb: build web
-	@cd $(BUILD) && cpack -G DEB
+	@cd $(BUILD) && $(if $(SOURCE_DATE_EPOCH),SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH)) cpack -G DEB
+
+# The packages of the last commit built twice, from two clones in folders of different paths,
+# and compared byte for byte: a few minutes, so no part of `make test`.
+.PHONY: deb-reproducible
+REPRODUCIBLE = $(BUILD)/reproducible
+deb-reproducible:
+	@rm -rf $(REPRODUCIBLE) && mkdir -p $(REPRODUCIBLE)
+	@commit=$$(git rev-parse HEAD) && for clone in one another-folder; do \
+	  git clone --quiet --no-checkout . $(REPRODUCIBLE)/$$clone && \
+	  git -C $(REPRODUCIBLE)/$$clone checkout --quiet --detach $$commit && \
+	  echo "Building the packages of $$commit in $(REPRODUCIBLE)/$$clone" && \
+	  $(MAKE) --no-print-directory -C $(REPRODUCIBLE)/$$clone deb JOBS=$(JOBS) \
+	    >$(REPRODUCIBLE)/$$clone.log 2>&1 || { cat $(REPRODUCIBLE)/$$clone.log; exit 1; }; \
+	done
+	@cd $(REPRODUCIBLE) && status=0 && for deb in $$(cd one/build && ls *.deb); do \
+	  sha256sum one/build/$$deb another-folder/build/$$deb; \
+	  cmp -s one/build/$$deb another-folder/build/$$deb || { echo "$$deb differs"; status=1; }; \
+	done && [ $$status = 0 ] && echo "The two builds' packages are the same, byte for byte"
 
 # The README's picture of a worksheet's first page, drawn from the PDF by poppler
 # (ImageMagick here refuses to read PDF).

@@ -23,18 +23,33 @@ function(kolmera_packed file packed)
   add_custom_target(packed_${name} ALL DEPENDS ${packed})
 endfunction()
 
-# A manual page of section 6, in the package `component`.
+# A manual page of section 6, in the package `component`, with the project's version in its
+# title line (@PROJECT_VERSION@ in the source).
 function(kolmera_manual_page page component)
   get_filename_component(name ${page} NAME)
-  kolmera_packed(${page} ${packaging_dir}/${name}.gz)
+  configure_file(${page} ${packaging_dir}/pages/${name} @ONLY)
+  kolmera_packed(${packaging_dir}/pages/${name} ${packaging_dir}/${name}.gz)
   install(FILES ${packaging_dir}/${name}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
           COMPONENT ${component})
 endfunction()
 
+# A program, in the package `component`. Stripped (as cpack installs it), it also loses the
+# compilers' .comment section, which plain strip keeps and nothing reads.
+function(kolmera_program target component)
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component})
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${target}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+  " COMPONENT ${component})
+endfunction()
+
 # The programs, their manual pages and menu entries.
-install(TARGETS kolmera RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT desktop)
-install(TARGETS kolmera-term RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT term)
-install(TARGETS kolmera-snapshot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT snapshot)
+kolmera_program(kolmera desktop)
+kolmera_program(kolmera-term term)
+kolmera_program(kolmera-snapshot snapshot)
 kolmera_manual_page(${PROJECT_SOURCE_DIR}/src/platform/sdl/install/kolmera.6 desktop)
 kolmera_manual_page(${PROJECT_SOURCE_DIR}/src/platform/term/install/kolmera-term.6 term)
 kolmera_manual_page(${PROJECT_SOURCE_DIR}/src/platform/headless/install/kolmera-snapshot.6 snapshot)
@@ -43,11 +58,17 @@ install(FILES ${PROJECT_SOURCE_DIR}/src/platform/sdl/install/kolmera.desktop
 install(FILES ${PROJECT_SOURCE_DIR}/src/platform/term/install/kolmera-term.desktop
         DESTINATION ${menu_dir} COMPONENT term)
 
-# The page comes from the Emscripten build, which `make install` and `make deb` run first.
-# Its menu entry names the page where it is installed, known only when installing.
+# The page and the web site's copy come from the Emscripten build, which `make install` and
+# `make deb` run first: the page to open here, the site's copy for a school to serve. The
+# page's menu entry names it where it is installed, known only when installing. lintian takes
+# the pages for documentation; its overrides say why they are not.
 set(KOLMERA_WEB_PAGE ${PROJECT_BINARY_DIR}/web/kolmera.html CACHE FILEPATH "The browser build's page")
+set(KOLMERA_WEB_SITE ${PROJECT_BINARY_DIR}/web/site CACHE PATH "The browser build's web site copy")
 set(page_dir ${CMAKE_INSTALL_DATADIR}/kolmera)
 install(FILES ${KOLMERA_WEB_PAGE} DESTINATION ${page_dir} COMPONENT desktop)
+install(DIRECTORY ${KOLMERA_WEB_SITE}/ DESTINATION ${page_dir}/site COMPONENT desktop)
+install(FILES ${PROJECT_SOURCE_DIR}/src/platform/web/install/kolmera.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kolmera COMPONENT desktop)
 set(browser_entry ${packaging_dir}/kolmera-browser.desktop)
 install(CODE "
   set(KOLMERA_PAGE \"\${CMAKE_INSTALL_PREFIX}/${page_dir}/kolmera.html\")
@@ -133,9 +154,10 @@ ${about}
 This package holds the lesson tool: it writes a picture of a scenario at a
 chosen moment (PNG), printable strobe worksheets (PDF, SVG) and animations
 for slides (GIF).")
-# The page opens in the browser that sensible-browser picks; the worksheet's text is found
-# through fontconfig, not linked, so dpkg-shlibdeps cannot see it.
+# The page opens in the browser that sensible-browser picks, so one should be there; the
+# worksheet's text is found through fontconfig, not linked, so dpkg-shlibdeps cannot see it.
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_DEPENDS sensible-utils)
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS "firefox-esr | chromium | www-browser")
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_SUGGESTS "kolmera-term, kolmera-snapshot")
 set(CPACK_DEBIAN_SNAPSHOT_PACKAGE_DEPENDS fonts-dejavu-core)
 

@@ -6,21 +6,16 @@
 // Input: bytes, with 0xff followed by a byte n as a pause of n milliseconds (0xff 0xff is
 // the byte 0xff itself) and 0xfe as the end of one read.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "platform/term/key_decoder.h"
+#include "requirement.h"
 
 using namespace kolmera;
 
 namespace {
 
-void require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "kolmera-fuzz-key-decoder: %s\n", what);
-    std::abort();
-}
+constexpr fuzzing::Requirement require{"kolmera-fuzz-key-decoder"};
 
 void drain(KeyQueue& keys) {
     while (!keys.empty()) {

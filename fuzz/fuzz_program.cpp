@@ -16,12 +16,11 @@
 // The program plays at most `most_pauses` pauses for one input.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "checked_program.h"
 #include "repeated_keys.h"
+#include "requirement.h"
 #include "platform/time/random_source.h"
 
 using namespace kolmera;
@@ -29,6 +28,7 @@ using namespace kolmera;
 namespace {
 
 constexpr long most_pauses = 25000;
+constexpr fuzzing::Requirement require{"kolmera-fuzz"};
 
 // A clock that reads whatever the input made it: seconds since midnight stepped at each
 // wait, or raw float bits that no real clock would give.
@@ -81,18 +81,12 @@ public:
 
     void play() {
         const std::uint8_t header = byte();
-        const bool second_build = header & 1;
+        BuildRandom random((header & 1) ? BuildKind::second : BuildKind::first);
         clock_.set_hundredths(start_hundredths(header >> 1));
-        SplitMix64Random first;
-        Lcg64Random second;
-        RandomSource& random = second_build ? static_cast<RandomSource&>(second) : first;
         soak::CheckedProgram program(clock_, random, 16);
         program_ = &program;
         while (at_ < size_ && !over()) operation(byte());
-        if (!program.failure().empty()) {
-            std::fprintf(stderr, "kolmera-fuzz: rule broken %s\n", program.failure().c_str());
-            std::abort();
-        }
+        require(program.failure().empty(), "rule broken " + program.failure());
     }
 
 private:

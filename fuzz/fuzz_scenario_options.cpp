@@ -7,32 +7,27 @@
 //   0  a key list of the first build      1  a key list of the second build
 //   2  a page's fragment                  3  a clock reading
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "platform/options/program_options.h"
 #include "platform/options/scenario_options.h"
+#include "requirement.h"
 
 using namespace kolmera;
 
 namespace {
 
-void require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "kolmera-fuzz-options: %s\n", what);
-    std::abort();
-}
+constexpr fuzzing::Requirement require{"kolmera-fuzz-options"};
 
 void echoed_without_controls(const ScenarioError& error) {
     for (char c : scenario_error_message(error))
         require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a control character echoed");
 }
 
-void key_list(std::string_view text, bool second_build) {
+void key_list(std::string_view text, BuildKind build) {
     std::vector<Key> keys;
-    if (const auto error = read_key_list(text, second_build, keys)) return echoed_without_controls(*error);
+    if (const auto error = read_key_list(text, build, keys)) return echoed_without_controls(*error);
     require(static_cast<long>(keys.size()) <= most_listed_keys, "more keys than a list may hold");
     const std::string written = key_list_text(keys);
     std::vector<Key> again;
@@ -40,7 +35,7 @@ void key_list(std::string_view text, bool second_build) {
         require(written.empty(), "no keys written as a list");
         return;
     }
-    require(!read_key_list(written, second_build, again), "a written list does not read");
+    require(!read_key_list(written, build, again), "a written list does not read");
     require(again == keys, "a written list reads as other keys");
 }
 
@@ -67,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     switch (data[0] % 4) {
-    case 0: key_list(text, false); break;
-    case 1: key_list(text, true); break;
+    case 0: key_list(text, BuildKind::first); break;
+    case 1: key_list(text, BuildKind::second); break;
     case 2: fragment(text); break;
     default: clock(text); break;
     }

@@ -48,5 +48,26 @@ TEST(Clock, SecondsBetweenReadingsCountOnAcrossMidnight) {
     EXPECT_NEAR(seconds_between(86399.8f, 0.3f), 0.5f, 0.01f);
 }
 
+// Half a second is 9.1 ticks: the reading gets there at the tenth, or at the ninth where
+// the hundredths round the first reading down and the ninth up.
+TEST(Clock, KnowsTheTickThatEndsAWait) {
+    struct Case {
+        const char* wait;
+        double start, ticks;
+        float from, seconds;
+        double tick;
+    };
+    const Case cases[] = {
+        {"from its first tick", 300.0, 0, 300.0f, 0.5f, 10},           // 300.49 at 9, 300.55 at 10
+        {"rounded the other way", 300.0045, 0, 300.0f, 0.5f, 9},      // 300.4988 reads 300.50
+        {"from a later tick", 300.0, 4, 300.0f, 0.5f, 10},
+        {"already past", 300.0, 12, 300.0f, 0.5f, 12},
+        {"across midnight", 86399.9, 0, 86399.9f, 0.5f, 10},          // 0.39 at 9, 0.45 at 10
+        {"no number of seconds", 300.0, 3, 300.0f, std::nanf(""), 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(first_tick_past(c.start, c.ticks, c.from, c.seconds), c.tick) << c.wait;
+}
+
 }  // namespace
 }  // namespace kolmera

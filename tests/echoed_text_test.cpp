@@ -41,7 +41,7 @@ TEST(PrintableText, EscapesControlsAndBrokenUtf8AndKeepsTheRest) {
 // The first line a command line answers `args` with, as kolmera and kolmera-term word it
 // ("kolmera: " before it), and as kolmera-snapshot does.
 std::string program_message(const std::vector<std::string>& args) {
-    return parse_program_options(args, true).error;
+    return parse_program_options(args, BuildKind::second).error;
 }
 std::string snapshot_message(const std::vector<std::string>& args) {
     const ParsedOptions parsed = parse_snapshot_options(args);

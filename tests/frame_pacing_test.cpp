@@ -37,6 +37,20 @@ struct PacedRun {
     Program program;
 };
 
+// 0.5 ms a frame: 10.25 ms are 20 frames and half a frame owed; after a stall 50 ms, 100
+// frames, at the most.
+TEST(FramePacing, FramesFallDueFromTheEndOfAWaitForTheClock) {
+    FramePacer pacer;
+    EXPECT_EQ(pacer.frames_due(10.0), 1) << "the first";
+    EXPECT_EQ(pacer.frames_due(10.5), 100) << "a stall";
+    pacer.none_due_before(11.0);
+    EXPECT_EQ(pacer.frames_due(11.0), 0) << "a wait for the clock is no stall";
+    EXPECT_EQ(pacer.frames_due(11.01025), 20);
+    pacer.none_due_before(12.0);
+    EXPECT_EQ(pacer.frames_due(11.5), 0) << "a key came first";
+    EXPECT_EQ(pacer.frames_due(11.51), 20) << "counted from the key, with the half frame owed";
+}
+
 TEST(FramePacing, TypesALongStartListWithinOneRefresh) {
     std::vector<Key> keys{keys::enter};
     keys.insert(keys.end(), 180, keys::right);

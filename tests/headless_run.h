@@ -23,7 +23,7 @@ inline std::shared_ptr<const HeadlessProgram> run_snapshot_tool(std::vector<std:
     const ParsedOptions parsed = parse_snapshot_options(args);
     EXPECT_TRUE(parsed.options) << parsed.error;
     const SnapshotOptions options = parsed.options.value_or(SnapshotOptions{});
-    auto run = std::make_shared<HeadlessProgram>(options.clock.value_or(noon), options.second_build, options.keys);
+    auto run = std::make_shared<HeadlessProgram>(options.clock.value_or(noon), options.build, options.keys);
     if (parsed.options) run_snapshot(*run, options);
     return run;
 }

@@ -27,11 +27,11 @@ std::set<std::string> names_a_list_knows() {
 }
 
 // The highest function key a build takes from a list.
-int highest_function_key(bool second_build) {
+int highest_function_key(BuildKind build) {
     int highest = 0;
     for (int n = 1; n <= 99; ++n) {
         bool dropped = false;
-        if (key_named("f" + std::to_string(n), second_build, dropped) && !dropped) highest = n;
+        if (key_named("f" + std::to_string(n), build, dropped) && !dropped) highest = n;
     }
     return highest;
 }
@@ -85,8 +85,8 @@ TEST(KeyListNames, EveryTextListsTheNamesAListKnows) {
         bool first_build_only;
     } places[] = {
         {"scenario_options.h", file_text("src/platform/options/scenario_options.h"), "A key list is", false},
-        {"kolmera --help", program_usage("kolmera", false), "--keys LIST", false},
-        {"kolmera-term --help", program_usage("kolmera-term", true), "--keys LIST", false},
+        {"kolmera --help", program_usage(BuildKind::first), "--keys LIST", false},
+        {"kolmera-term --help", program_usage(BuildKind::second), "--keys LIST", false},
         {"kolmera-snapshot --help", snapshot_usage, "--keys LIST", false},
         {"kolmera.6", file_text("src/platform/sdl/install/kolmera.6"), "\\-\\-keys", true},
         {"kolmera-term.6", file_text("src/platform/term/install/kolmera-term.6"), "\\-\\-keys", false},
@@ -95,7 +95,7 @@ TEST(KeyListNames, EveryTextListsTheNamesAListKnows) {
     for (const auto& p : places) {
         std::set<std::string> expected = names_a_list_knows();
         expected.insert("f1");
-        expected.insert("f" + std::to_string(highest_function_key(!p.first_build_only)));
+        expected.insert("f" + std::to_string(highest_function_key(p.first_build_only ? BuildKind::first : BuildKind::second)));
         const std::set<std::string> listed = listed_names(p.text, p.marker);
         EXPECT_EQ(listed, expected) << p.place << " lists: " << shown(listed) << "\n  a list knows: "
                                     << shown(expected);
@@ -111,7 +111,7 @@ TEST(KeyListNames, TheReadmeNamesEveryKeyOfAList) {
     const std::set<std::string> named =
         words(std::string_view(readme).substr(start == std::string::npos ? 0 : start, end - start));
     std::set<std::string> expected = names_a_list_knows();
-    expected.insert({"f1", "f" + std::to_string(highest_function_key(true))});
+    expected.insert({"f1", "f" + std::to_string(highest_function_key(BuildKind::second))});
     for (const std::string& name : expected) EXPECT_TRUE(named.count(name)) << name;
 }
 

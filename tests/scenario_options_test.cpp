@@ -66,7 +66,7 @@ TEST(KeyList, NamesEveryKeyItCanType) {
         EXPECT_EQ(key_list_name(c.key), c.name);
         if (*c.name == '\0') continue;
         bool dropped = false;
-        EXPECT_EQ(key_named(c.name, true, dropped), c.key);
+        EXPECT_EQ(key_named(c.name, BuildKind::second, dropped), c.key);
     }
 }
 
@@ -86,7 +86,7 @@ TEST(KeyList, FoldsRepeatsAndReadsBackAsTheSameKeys) {
         EXPECT_EQ(key_list_text(c.keys), c.list);
         if (*c.list == '\0') continue;
         std::vector<Key> read;
-        EXPECT_EQ(read_key_list(c.list, false, read), std::nullopt);
+        EXPECT_EQ(read_key_list(c.list, BuildKind::first, read), std::nullopt);
         std::vector<Key> named;
         for (const Key& k : c.keys)
             if (!key_list_name(k).empty()) named.push_back(k);
@@ -96,8 +96,8 @@ TEST(KeyList, FoldsRepeatsAndReadsBackAsTheSameKeys) {
 
 TEST(KeyList, TheFirstBuildDropsF11AndF12) {
     std::vector<Key> first, second;
-    EXPECT_EQ(read_key_list("f11,3,f12", false, first), std::nullopt);
-    EXPECT_EQ(read_key_list("f11,3,f12", true, second), std::nullopt);
+    EXPECT_EQ(read_key_list("f11,3,f12", BuildKind::first, first), std::nullopt);
+    EXPECT_EQ(read_key_list("f11,3,f12", BuildKind::second, second), std::nullopt);
     EXPECT_EQ(first, std::vector<Key>{Key('3')});
     EXPECT_EQ(second, (std::vector<Key>{keys::function_key(11), Key('3'), keys::function_key(12)}));
 }
@@ -105,32 +105,32 @@ TEST(KeyList, TheFirstBuildDropsF11AndF12) {
 TEST(KeyList, NamesTheKindOfFaultAndTheTextAtFault) {
     const struct {
         const char* list;
-        bool second_build;
+        BuildKind build;
         std::optional<ScenarioError> error;
     } cases[] = {
-        {"enter,blah", false, ScenarioError{Kind::unknown_key, "blah"}},
-        {",", false, ScenarioError{Kind::unknown_key, ""}},
-        {"enter,", false, ScenarioError{Kind::unknown_key, ""}},
-        {"f13", true, ScenarioError{Kind::unknown_key, "f13"}},
-        {"f0", true, ScenarioError{Kind::unknown_key, "f0"}},
-        {"Enter", false, ScenarioError{Kind::unknown_key, "Enter"}},
-        {"\xc3\xa9", false, ScenarioError{Kind::unknown_key, "\xc3\xa9"}},
-        {"\x1b]0;X\a", false, ScenarioError{Kind::unknown_key, "\x1b]0;X\a"}},
-        {"3*0", false, ScenarioError{Kind::bad_count, "3*0"}},
-        {"left,3*x", false, ScenarioError{Kind::bad_count, "3*x"}},
-        {"enter*", false, ScenarioError{Kind::bad_count, "enter*"}},
-        {"3*-1", false, ScenarioError{Kind::bad_count, "3*-1"}},
-        {"3*1000000000", false, ScenarioError{Kind::bad_count, "3*1000000000"}},
-        {"blah*0", false, ScenarioError{Kind::bad_count, "blah*0"}},  // the count is read first
-        {"x*999999,y*2,z", false, ScenarioError{Kind::too_many_keys, "y*2"}},
-        {"x*999999,y", false, std::nullopt},
-        {"f11*1000001", false, std::nullopt},  // dropped: no key is typed
-        {"f11*1000001", true, ScenarioError{Kind::too_many_keys, "f11*1000001"}},
+        {"enter,blah", BuildKind::first, ScenarioError{Kind::unknown_key, "blah"}},
+        {",", BuildKind::first, ScenarioError{Kind::unknown_key, ""}},
+        {"enter,", BuildKind::first, ScenarioError{Kind::unknown_key, ""}},
+        {"f13", BuildKind::second, ScenarioError{Kind::unknown_key, "f13"}},
+        {"f0", BuildKind::second, ScenarioError{Kind::unknown_key, "f0"}},
+        {"Enter", BuildKind::first, ScenarioError{Kind::unknown_key, "Enter"}},
+        {"\xc3\xa9", BuildKind::first, ScenarioError{Kind::unknown_key, "\xc3\xa9"}},
+        {"\x1b]0;X\a", BuildKind::first, ScenarioError{Kind::unknown_key, "\x1b]0;X\a"}},
+        {"3*0", BuildKind::first, ScenarioError{Kind::bad_count, "3*0"}},
+        {"left,3*x", BuildKind::first, ScenarioError{Kind::bad_count, "3*x"}},
+        {"enter*", BuildKind::first, ScenarioError{Kind::bad_count, "enter*"}},
+        {"3*-1", BuildKind::first, ScenarioError{Kind::bad_count, "3*-1"}},
+        {"3*1000000000", BuildKind::first, ScenarioError{Kind::bad_count, "3*1000000000"}},
+        {"blah*0", BuildKind::first, ScenarioError{Kind::bad_count, "blah*0"}},  // the count is read first
+        {"x*999999,y*2,z", BuildKind::first, ScenarioError{Kind::too_many_keys, "y*2"}},
+        {"x*999999,y", BuildKind::first, std::nullopt},
+        {"f11*1000001", BuildKind::first, std::nullopt},  // dropped: no key is typed
+        {"f11*1000001", BuildKind::second, ScenarioError{Kind::too_many_keys, "f11*1000001"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.list));
         std::vector<Key> keys;
-        EXPECT_EQ(read_key_list(c.list, c.second_build, keys), c.error);
+        EXPECT_EQ(read_key_list(c.list, c.build, keys), c.error);
     }
 }
 

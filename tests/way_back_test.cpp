@@ -29,7 +29,7 @@ void take_all_keys(HeadlessProgram& run) {
 }
 
 TEST(StartKeys, AreTypedBeforeAnyKeyOfTheUsers) {
-    HeadlessProgram run(noon, false, {keys::enter, Key('3'), Key('3')});
+    HeadlessProgram run(noon, BuildKind::first, {keys::enter, Key('3'), Key('3')});
     run.program().type(Key('1'));
     run.program().type(Key('1'));
     const KeyQueue& waiting = ProgramInsides::waiting_keys(run.program());
@@ -47,7 +47,7 @@ TEST(StartKeys, AreTypedBeforeAnyKeyOfTheUsers) {
 }
 
 TEST(StartKeys, ALongListTakesOnePauseAKey) {
-    HeadlessProgram run(noon, false, std::vector<Key>(1 + 500, keys::right));
+    HeadlessProgram run(noon, BuildKind::first, std::vector<Key>(1 + 500, keys::right));
     long frames = 0;
     while (!run.program().typed_all_start_keys() || !run.keys().empty())
         if (run.step() == Pause::frame) ++frames;
@@ -59,7 +59,7 @@ TEST(WayBack, HoldsTheKeysThatChangedTheScenarioLedByEnter) {
     // changes nothing; the start step 0.0002 takes three "-" and refuses the fourth.
     const std::vector<Key> typed = {Key('x'), keys::right, Key('K'), keys::right, keys::space,
                                     Key('a'), Key('-'),    Key('-'), Key('-'),    Key('-')};
-    HeadlessProgram run(noon, false, typed);
+    HeadlessProgram run(noon, BuildKind::first, typed);
     take_all_keys(run);
     EXPECT_EQ(scenario_command("kolmera", noon, run.program().way_back()),
               "kolmera --clock 43200.00 --keys 'enter,right*2,-*3'");
@@ -69,7 +69,7 @@ TEST(WayBack, HoldsTheKeysThatChangedTheScenarioLedByEnter) {
 }
 
 TEST(WayBack, IsEmptyWhileNothingChanged) {
-    HeadlessProgram run(noon, false, {keys::enter, Key('K'), keys::space, keys::enter});
+    HeadlessProgram run(noon, BuildKind::first, {keys::enter, Key('K'), keys::space, keys::enter});
     take_all_keys(run);
     EXPECT_TRUE(run.program().way_back().empty());
     EXPECT_EQ(run.program().way_back_changes(), 0u);
@@ -77,12 +77,12 @@ TEST(WayBack, IsEmptyWhileNothingChanged) {
 }
 
 TEST(WayBack, OpensTheSameScenarioInTheSecondBuild) {
-    HeadlessProgram run(1234.5f, true, {keys::enter, Key('3'), keys::up, keys::function_key(11), Key('5')});
+    HeadlessProgram run(1234.5f, BuildKind::second, {keys::enter, Key('3'), keys::up, keys::function_key(11), Key('5')});
     take_all_keys(run);
     auto options = parse_snapshot_options({"--second-build", "--clock", "1234.50", "--keys",
                                            key_list_text(run.program().way_back()), "--at", "restart"});
     ASSERT_TRUE(options.options) << options.error;
-    HeadlessProgram again(*options.options->clock, true, options.options->keys);
+    HeadlessProgram again(*options.options->clock, BuildKind::second, options.options->keys);
     run_snapshot(again, *options.options);
     EXPECT_TRUE(same_scenario(again.machine().scenario, run.machine().scenario));
 }

@@ -19,6 +19,10 @@ long FramePacer::frames_due(double now) {
     return static_cast<long>(due);
 }
 
+void FramePacer::none_due_before(double later) {
+    if (started_) last_ = std::max(last_, later);
+}
+
 long play_frames(Program& program, long frames, double typing_until, double (*now)()) {
     // A clock read costs more than a pause of a key bound to nothing: read it now and then,
     // and after every restart, which costs as much as dozens of those pauses.

@@ -15,6 +15,8 @@ public:
 
     // Frames to play now, given a monotonic time in seconds.
     long frames_due(double now);
+    // The program waits for the clock until `later`: frames fall due from then on.
+    void none_due_before(double later);
 
 private:
     bool started_ = false;

@@ -4,11 +4,10 @@
 
 namespace kolmera {
 
-HeadlessProgram::HeadlessProgram(float start_clock, bool second_build, std::vector<Key> start_keys)
+HeadlessProgram::HeadlessProgram(float start_clock, BuildKind build, std::vector<Key> start_keys)
     : own_clock_(start_clock),
-      program_(std::make_unique<Program>(
-          own_clock_, second_build ? static_cast<RandomSource&>(second_random_) : first_random_,
-          std::move(start_keys))) {}
+      random_(build),
+      program_(std::make_unique<Program>(own_clock_, random_, std::move(start_keys))) {}
 
 HeadlessProgram::HeadlessProgram(Clock& clock, RandomSource& random)
     : ticking_(false), program_(std::make_unique<Program>(clock, random)) {}

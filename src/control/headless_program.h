@@ -19,7 +19,7 @@ namespace kolmera {
 class HeadlessProgram {
 public:
     // `start_keys` typed as the program's third argument says (control/program.h).
-    explicit HeadlessProgram(float start_clock, bool second_build = false,
+    explicit HeadlessProgram(float start_clock, BuildKind build = BuildKind::first,
                              std::vector<Key> start_keys = {});
     HeadlessProgram(Clock& clock, RandomSource& random);
     HeadlessProgram(const HeadlessProgram&) = delete;  // the running program points into it
@@ -48,8 +48,7 @@ public:
 
 private:
     VirtualClock own_clock_{0};
-    SplitMix64Random first_random_;
-    Lcg64Random second_random_;
+    BuildRandom random_{BuildKind::first};
     bool ticking_ = true;  // the clock is its own
     std::unique_ptr<Program> program_;
     long ticks_ = 0;

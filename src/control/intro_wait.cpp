@@ -13,6 +13,7 @@ Routine<IntroOutcome> show_intro_screen(Machine& m, Services services) {
         // At least one pause for each printing, so that a clock that reads nonsense (NaN)
         // cannot hold the program in a loop that never gives its build control back.
         const float start = services.clock.now();
+        m.clock_wait = {start, 0.5f};
         do co_yield Pause::wait;
         while (seconds_between(start, services.clock.now()) < 0.5f);
         prompt_colour = prompt_colour == prompt_first_colour ? prompt_second_colour

@@ -1,5 +1,6 @@
 #include "control/live_run.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/time/local_time.h"
@@ -8,14 +9,12 @@
 
 namespace kolmera {
 
-LiveRun::LiveRun(float first_reading, RandomSequence sequence, std::vector<Key> start_keys)
-    : first_reading_(first_reading),
+LiveRun::LiveRun(float first_reading, BuildKind build, std::vector<Key> start_keys)
+    : build_(build),
+      first_reading_(first_reading),
       clock_(first_reading),
-      program_(std::make_unique<Program>(
-          clock_,
-          sequence == RandomSequence::second_build ? static_cast<RandomSource&>(second_random_)
-                                                   : first_random_,
-          std::move(start_keys))) {}
+      random_(build),
+      program_(std::make_unique<Program>(clock_, random_, std::move(start_keys))) {}
 
 bool LiveRun::step(LiveBuild& build) {
     const bool carry_on = build.take_keys(typed_);
@@ -37,8 +36,15 @@ std::optional<int> LiveRun::run(PacedBuild& build) {
         pacing.set_period(build.refresh_period());
         const double to_refresh = pacing.seconds_to_next_refresh(monotonic_seconds());
         // Start keys left to type use the time to the refresh too, a slice at a time, unless
-        // the program waits for the clock (an intro among them).
-        if (!build.wait(typing_start_keys() ? 0 : to_refresh)) break;
+        // the program waits for the clock (an intro among them): then nothing changes before
+        // the clock reading it waits for, unless a key or another event comes.
+        double seconds = typing_start_keys() ? 0 : to_refresh;
+        if (program_->last_pause() == Pause::wait) {
+            const ClockWait wait = program_->clock_wait();
+            seconds = std::max(seconds, clock_.seconds_until(wait.from, wait.seconds));
+            pacer_.none_due_before(monotonic_seconds() + seconds);
+        }
+        if (!build.wait(seconds)) break;
     }
     if (program_->ended()) return program_->exit_status();
     return std::nullopt;
@@ -48,8 +54,8 @@ bool LiveRun::typing_start_keys() const {
     return program_->acting_on_start_keys() && program_->last_pause() != Pause::wait;
 }
 
-std::string LiveRun::way_back_line(std::string_view command) const {
-    return scenario_command(command, first_reading_, program_->way_back());
+std::string LiveRun::way_back_line() const {
+    return scenario_command(command_name(build_), first_reading_, program_->way_back());
 }
 
 }  // namespace kolmera

@@ -14,14 +14,17 @@
 //   `way_back_changed(run)` (optional) keeps a farewell line or an address up to date;
 // and, where the loop is its own (PacedBuild: the desktop, the terminal):
 //   `refresh_period()`    seconds a display refresh lasts;
-//   `wait(seconds)`       sleeps that long, or less when a key or another event comes.
+//   `wait(seconds)`       sleeps that long (half a second at the most), or less when a key
+//                         or another event comes.
 // A build whose loop is driven from outside (the page's animation frames) calls `step()`
 // once each time round, and again as soon as it can while `typing_start_keys()`; the others
 // call `run()`.
 //
-// How often: about once per display refresh, even with no input: the intro screen waits
-// on the clock, and the replay plays the frames due at the real-time pace (at least 0.5 ms
-// each). The keys given at start are typed without that pace, for `start_key_seconds`
+// How often: about once per display refresh while the replay plays the frames due at the
+// real-time pace (at least 0.5 ms each), even with no input. While the program waits for the
+// clock (the intro screen's blinking prompt) nothing changes until the reading it waits for:
+// `run()` then waits that long, unless a key or another event comes first, and the frames
+// fall due from the end of that wait. The keys given at start are typed without that pace, for `start_key_seconds`
 // (control/frame_pacing.h) each time round, and while any are left `run()` goes round
 // again without waiting for the refresh: a list of a million keys takes a second or two,
 // and the picture and the keys stay alive meanwhile. Esc typed by the user is never held
@@ -38,9 +41,9 @@
 //   keeps its address instead).
 // - Take the keyboard where no window manager gives it (a plain X server), and give the
 //   screen back as it was found.
-// - Run the random sequence of its build: `RandomSequence::first_build`
-//   (platform/time/random_source.h, SplitMix64Random) for the desktop and the page,
-//   `second_build` (Lcg64Random) for the terminal.
+// - Name its kind (platform/options/build_kind.h): `BuildKind::first` for the desktop and
+//   the page, `second` for the terminal. The kind picks the random sequence, F11 and F12,
+//   and the command of the way back.
 //
 // The headers a live build includes from outside its own folder, all of them:
 //   control/live_run.h           this loop
@@ -110,19 +113,17 @@ public:
     virtual bool wait(double seconds) = 0;
 };
 
-enum class RandomSequence { first_build, second_build };
-
 class LiveRun {
 public:
     // The clock starts at `first_reading` (the --clock option or the time of day) and runs
     // on in real time; `start_keys` are typed after start.
-    LiveRun(float first_reading, RandomSequence sequence, std::vector<Key> start_keys);
+    LiveRun(float first_reading, BuildKind build, std::vector<Key> start_keys);
 
     // Once round the loop: the keys typed, the frames due, what changed in the picture.
     // False once the program has ended (nothing shown then) or the build asks to end.
     bool step(LiveBuild& build);
-    // Goes round once per refresh until then: the program's exit status, or nothing when
-    // the build ended it (the window closed, the output gone).
+    // Goes round once per refresh, or at the end of a clock wait, until then: the program's
+    // exit status, or nothing when the build ended it (the window closed, the output gone).
     std::optional<int> run(PacedBuild& build);
 
     bool ended() const { return program_->ended(); }
@@ -133,14 +134,14 @@ public:
     float first_reading() const { return first_reading_; }
     // The keys that open the scenario on the screen again (control/program.h).
     std::vector<Key> way_back() const { return program_->way_back(); }
-    // The command that does it: `kolmera --clock 1000.00 --keys 'enter,right*5,3'`.
-    std::string way_back_line(std::string_view command) const;
+    // The command of the build that does it: `kolmera --clock 1000.00 --keys 'enter,right*5,3'`.
+    std::string way_back_line() const;
 
 private:
+    BuildKind build_;
     float first_reading_;
     FixedStartClock clock_;
-    SplitMix64Random first_random_;
-    Lcg64Random second_random_;
+    BuildRandom random_;
     std::unique_ptr<Program> program_;
     FramePacer pacer_;
     KeyQueue typed_;

@@ -20,12 +20,20 @@ struct Replay {
     long frames_last_phase = 0;          // frames of the last phase that ran to its end
 };
 
+// What the program waits for at a clock wait (Pause::wait): the clock `seconds` or more past
+// the reading `from`.
+struct ClockWait {
+    float from = 0;
+    float seconds = 0;
+};
+
 struct Machine {
     Screen screen;
     KeyQueue keys;
     Scenario scenario;
     Replay replay;
     std::vector<Key> changing_keys;  // each key whose dispatch changed the scenario, in order
+    ClockWait clock_wait;            // that of the last clock wait
 };
 
 // What the program asks of the machine it runs on, besides the screen and the keys.

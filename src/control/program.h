@@ -51,6 +51,8 @@ public:
     bool ended() const { return routine_.done(); }
     // The pause it stands at; `wait` before it has started.
     Pause last_pause() const { return stack_.pause; }
+    // At a clock wait (`last_pause()` is `wait`, once started): the reading that ends it.
+    ClockWait clock_wait() const { return machine_.clock_wait; }
     int exit_status() const { return 0; }  // Esc is the only way out
     // No key given at start is left to type: all typed, or an Esc of the user's cut them short.
     bool typed_all_start_keys() const { return next_start_key_ == start_keys_.size(); }

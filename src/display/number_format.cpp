@@ -32,6 +32,18 @@ int digit_at_place(const Decimal& d, int place) {
     return (i >= 0 && i < 16) ? d.digits[i] : 0;
 }
 
+// One more in the last place of a row of decimal digits, carried leftwards; the row starts
+// with a spare '0' that takes a carry out of all the others.
+void round_up_last_place(std::string& digits) {
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return;
+        }
+        *digit = '0';
+    }
+}
+
 // The magnitude rounded to `decimals` decimals, half away from zero: its integer digits
 // (empty when below 1) and its decimals.
 struct Rounded {
@@ -45,16 +57,7 @@ Rounded round_to_decimals(const Decimal& d, int decimals) {
     std::string digits(1, '0');
     for (int place = top; place >= -decimals; --place)
         digits += static_cast<char>('0' + digit_at_place(d, place));
-    if (digit_at_place(d, -decimals - 1) >= 5) {
-        for (int i = static_cast<int>(digits.size()) - 1; i >= 0; --i) {
-            if (digits[i] == '9') {
-                digits[i] = '0';
-                continue;
-            }
-            ++digits[i];
-            break;
-        }
-    }
+    if (digit_at_place(d, -decimals - 1) >= 5) round_up_last_place(digits);
     Rounded r;
     const std::size_t integer_length = digits.size() - decimals;
     r.integer = digits.substr(0, integer_length);
@@ -73,16 +76,7 @@ std::string exponential_form(const Decimal& d, bool negative, int integer_places
     std::string digits(1, '0');
     for (int i = 0; i < significant; ++i) digits += static_cast<char>('0' + (i < 16 ? d.digits[i] : 0));
     int exponent = d.exponent;
-    if (significant < 16 && d.digits[significant] >= 5) {
-        for (int i = significant; i >= 0; --i) {
-            if (digits[i] == '9') {
-                digits[i] = '0';
-                continue;
-            }
-            ++digits[i];
-            break;
-        }
-    }
+    if (significant < 16 && d.digits[significant] >= 5) round_up_last_place(digits);
     if (digits[0] != '0') ++exponent;  // 9.99.. rounded up to 10.0..
     else digits.erase(0, 1);
     digits.resize(significant);

@@ -5,7 +5,7 @@
 
 namespace kolmera {
 
-float playback_factor(const Scenario& s) { return s.dt / 0.0002f; }
+float playback_factor(const Scenario& s) { return s.dt / start_dt; }
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 namespace kolmera {
 
-// dt / 0.0002, rounded to single precision: 1.00 at the start step.
+// dt / start_dt, rounded to single precision: 1.00 at the start step.
 float playback_factor(const Scenario& s);
 
 void print_status_panel(Screen& screen, const Scenario& s);

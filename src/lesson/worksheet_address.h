@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/keys/key.h"
+#include "platform/options/build_kind.h"
 
 namespace kolmera {
 
@@ -19,7 +20,7 @@ struct ScenarioAddress {
 // The address of a run of the first build (the desktop program and the page) or of the
 // second (the terminal build), started at `start_clock`; `way_back` as the run's program
 // gives it (Program::way_back). `page` is the page's web address; empty: "kolmera.html".
-ScenarioAddress worksheet_address(bool second_build, const std::string& page, float start_clock,
+ScenarioAddress worksheet_address(BuildKind build, const std::string& page, float start_clock,
                                   const std::vector<Key>& way_back);
 
 }  // namespace kolmera

@@ -9,7 +9,7 @@ Worksheet student_sheet(const SheetSetting& setting, const Scenario& scenario, f
     Worksheet sheet;
     sheet.scenario = scenario;
     sheet.exposures = setting.exposures;
-    sheet.address = worksheet_address(setting.second_build, setting.web_address, start_clock, way_back);
+    sheet.address = worksheet_address(setting.build, setting.web_address, start_clock, way_back);
     sheet.student_name = name;
     if (!setting.web_address.empty() && !sheet.address.web_address.empty()) {
         sheet.address_code = qr_code_for_print(sheet.address.web_address);

@@ -9,12 +9,13 @@
 #include "lesson/worksheet.h"
 #include "model/scenario.h"
 #include "platform/keys/key.h"
+#include "platform/options/build_kind.h"
 
 namespace kolmera {
 
 struct SheetSetting {
     int exposures = 7;
-    bool second_build = false;
+    BuildKind build = BuildKind::first;
     std::string web_address;  // the school's page; empty: "kolmera.html", and no QR code
 };
 

@@ -22,7 +22,7 @@ void set_initial_scenario(Scenario& s, RandomSource& random) {
     apply_velocity_rule(s);
     s.m2 = (2.5f - q3 * 2.0f) * s.m1;
     s.e = 1;
-    s.v2level = 1, s.m2level = 1, s.dt = 0.0002f;
+    s.v2level = 1, s.m2level = 1, s.dt = start_dt;
 }
 
 void apply_velocity_rule(Scenario& s) {

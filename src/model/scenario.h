@@ -9,6 +9,9 @@ namespace kolmera {
 
 class RandomSource;
 
+// The increase of t per replay frame at the start: playback at speed 1.
+constexpr float start_dt = 0.0002f;
+
 struct Scenario {
     // Particle 1: fixed for the whole run.
     float vx1 = 1, vy1 = 0, m1 = 1;
@@ -17,7 +20,7 @@ struct Scenario {
     float e = 1;  // coefficient of restitution: 1 elastic, 0 the particles stick together
     // The key levels: they only bound how far the speed and mass keys may go.
     float v2level = 1, m2level = 1;
-    float dt = 0.0002f;  // increase of t per replay frame
+    float dt = start_dt;  // increase of t per replay frame
     // Derived: total momentum and the velocities after the collision.
     float px = 0, py = 0, ux1 = 0, uy1 = 0, ux2 = 0, uy2 = 0;
     // Fixed at start-up: momentum, scene scale (half the window's height), radius of

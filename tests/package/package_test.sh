@@ -1,9 +1,10 @@
 #!/bin/sh
 # The Debian packages as a school installs them: built from the build folder by cpack, each
-# accepted by lintian without an error or warning, each holding its own files only, the
-# terminal build installable without SDL, cairo or X11; and the package sets that `make deb`
-# installs (the build's only) beside those of `make test`.
-# usage: package_test.sh BUILD_DIR SOURCE_DIR debs|contents|entries|icons|dependencies|package-sets
+# accepted by lintian without an error, a warning or a note, each holding its own files only,
+# the terminal build installable without SDL, cairo or X11, packed the same again from the same
+# build; and the package sets that `make deb` installs (the build's only) beside those of
+# `make test`.
+# usage: package_test.sh BUILD_DIR SOURCE_DIR debs|contents|entries|icons|dependencies|package-sets|reproducible
 set -eu
 build=$1
 source=$2
@@ -35,7 +36,11 @@ expected_files() {
     case $package in
     kolmera)
         echo usr/share/applications/kolmera.desktop usr/share/applications/kolmera-browser.desktop
-        echo usr/share/kolmera/kolmera.html ;;
+        echo usr/share/kolmera/kolmera.html usr/share/lintian/overrides/kolmera
+        for file in kolmera.html kolmera.webmanifest service-worker.js icon-32.png icon-180.png \
+                    icon-192.png icon-512.png; do
+            echo "usr/share/kolmera/site/$file"
+        done ;;
     kolmera-term)
         echo usr/share/applications/kolmera-term.desktop ;;
     esac
@@ -58,10 +63,12 @@ case $what in
 debs)
     make_debs
     for package in kolmera kolmera-term kolmera-snapshot; do
-        # Informational tags too: the hardening ones (bind-now, fortify) are only that.
+        # Informational tags too: the hardening ones (bind-now, fortify) are only that, and
+        # so is a compiler's note left in a program.
         lintian --fail-on error,warning --info "$(deb $package)" >"$tmp/lintian" 2>&1 ||
             { cat "$tmp/lintian" >&2; fail "lintian refused $package"; }
         grep 'hardening-' "$tmp/lintian" && fail "lintian finds $package unhardened"
+        grep '^I: ' "$tmp/lintian" && fail "lintian notes something in $package"
         # What lintian does not ask for here: relocations bound at start (then read-only),
         # and checked buffer functions and a guarded stack, read off the program as built.
         dpkg-deb -x "$(deb $package)" "$tmp/$package"
@@ -71,6 +78,7 @@ debs)
         readelf -dW "$program" | grep -q 'FLAGS_1.*NOW' || fail "$package: not bound at start"
         nm -D "$program" | grep -q ' U __[a-z_]*_chk' || fail "$package: no checked buffer functions"
         nm -D "$program" | grep -q ' U __stack_chk_fail' || fail "$package: no stack guard"
+        readelf -SW "$program" | grep -qF ' .comment ' && fail "$package: a .comment section left"
         [ "$(dpkg-deb -f "$(deb $package)" Section)" = education ] || fail "$package: section"
         # The description: a synopsis, then lines of one leading space, " ." between paragraphs.
         description=$(dpkg-deb -f "$(deb $package)" Description | tail -n +2)
@@ -102,8 +110,25 @@ contents)
             fail "$package: not the licence's copyright line"
         gzip -dc "$tmp/$package/usr/share/doc/$package/changelog.gz" | head -1 | grep -q '^kolmera (1.0) ' ||
             fail "$package: changelog"
+        # The manual page's title names the version of the changelog's newest entry.
+        version=$(sed -n '1s/^kolmera (\([^)]*\)) .*/\1/p' "$source/packaging/changelog")
+        title=$(gzip -dc "$tmp/$package/usr/share/man/man6/$package.6.gz" | grep '^\.TH ')
+        echo "$title" | grep -qF "\"kolmera $version\"" || fail "$package: manual page of another version: $title"
     done
     grep -q '<canvas' "$tmp/kolmera/usr/share/kolmera/kolmera.html" || fail "kolmera.html is no page of the program"
+    # The web site's copy as the browser build made it, the page that registers its worker.
+    site=$tmp/kolmera/usr/share/kolmera/site
+    for file in $(cd "$build/web/site" && ls); do
+        cmp -s "$build/web/site/$file" "$site/$file" || fail "the site's $file is not the build's"
+    done
+    grep -q 'service-worker\.js' "$site/kolmera.html" || fail "the site's page registers no worker"
+    grep -q 'service-worker\.js' "$tmp/kolmera/usr/share/kolmera/kolmera.html" &&
+        fail "the one-file page registers the site's worker"
+    # The manual page says where both pages are.
+    page=$(gzip -dc "$tmp/kolmera/usr/share/man/man6/kolmera.6.gz" | MANWIDTH=80 man -l - 2>&1)
+    for file in /usr/share/kolmera/kolmera.html /usr/share/kolmera/site/; do
+        echo "$page" | sed -n '/^FILES/,/^[A-Z]/p' | grep -qF "$file" || fail "the manual page's FILES lack $file"
+    done
     ;;
 entries)
     make_debs
@@ -119,8 +144,12 @@ entries)
         done
         grep -qx 'Categories=Education;Physics;.*' "$tmp/$entry" || fail "$entry: categories"
     done
-    grep -qx 'Name\[nl\]=kolmera in de browser' "$tmp/kolmera/$menu/kolmera-browser.desktop" ||
-        fail "the page's entry is not named 'kolmera in de browser'"
+    for named in "kolmera.desktop Kolmera" "kolmera-browser.desktop Kolmera in de browser"; do
+        grep -qx "Name\[nl\]=${named#* }" "$tmp/kolmera/$menu/${named%% *}" ||
+            fail "${named%% *} is not named '${named#* }'"
+    done
+    grep -qx 'Name\[nl\]=Kolmera in de terminal' "$tmp/kolmera-term/$menu/kolmera-term.desktop" ||
+        fail "the terminal's entry is not named 'Kolmera in de terminal'"
     grep -qx 'Exec=sensible-browser /usr/share/kolmera/kolmera.html' "$tmp/kolmera/$menu/kolmera-browser.desktop" ||
         fail "the page's entry does not open the installed page"
     grep -qx 'Terminal=true' "$tmp/kolmera-term/$menu/kolmera-term.desktop" || fail "the terminal entry opens no terminal"
@@ -171,6 +200,9 @@ dependencies)
     # The same look finds them where they are.
     closure $(depended_on kolmera) | grep -qx libsdl2-2.0-0 || fail "the check misses SDL in kolmera"
     depended_on kolmera | grep -qw sensible-utils || fail "kolmera: no sensible-utils"
+    # The page's entry needs a browser to show anything.
+    recommended=$(dpkg-deb -f "$(deb kolmera)" Recommends)
+    [ "$recommended" = "firefox-esr | chromium | www-browser" ] || fail "kolmera recommends '$recommended'"
     for library in fonts-dejavu-core libcairo2 libgif7 libpng16-16; do
         depended_on kolmera-snapshot | grep -qw $library || fail "kolmera-snapshot: no $library"
     done
@@ -193,8 +225,26 @@ package-sets)
     grep -iE '^[A-Za-z_]*(gtest|benchmark|xvfb|chromium|valgrind|tmux|lintian)[A-Za-z_]*:' "$tmp/build/CMakeCache.txt" &&
         fail "the build without tests looks for test tools"
     ;;
+reproducible)
+    # The packages' files carry SOURCE_DATE_EPOCH's time, not the time of packing, so packed
+    # again later they are the same bytes; and no program holds the source folder's path, so
+    # a build in another folder gives the same programs (`make deb-reproducible` builds two).
+    export SOURCE_DATE_EPOCH=1700000000
+    make_debs
+    mv "$tmp/deb" "$tmp/first"
+    sleep 1
+    make_debs
+    for package in kolmera kolmera-term kolmera-snapshot; do
+        cmp -s "$tmp/first/${package}_1.0_amd64.deb" "$(deb $package)" || fail "$package packed again differs"
+        for part in --ctrl-tarfile --fsys-tarfile; do
+            times=$(dpkg-deb $part "$(deb $package)" | TZ=UTC tar -tv --full-time | awk '{ print $4 "T" $5 }' | sort -u)
+            [ "$times" = 2023-11-14T22:13:20 ] || fail "$package $part: times $times"
+        done
+        grep -qF "$source" "$build/bin/$package" && fail "$package holds the source folder's path"
+    done
+    ;;
 *)
-    fail "what to test: debs, contents, entries, icons, dependencies or package-sets"
+    fail "what to test: debs, contents, entries, icons, dependencies, package-sets or reproducible"
     ;;
 esac
 echo "$what: 1 passed, 0 failed"

@@ -1,14 +1,17 @@
 // desktop-figures: how quick the desktop program is on a virtual X server, without a window
 // manager and with one. Prints the time from start to the first pixel of the intro page,
 // the CPU it takes (all its threads) while the intro waits and while the replay animates,
+// how often it wakes up a second on the intro (the context switches of all its threads),
 // how many display refreshes a key takes to show and how long Esc takes to end it; with
 // --before, for an earlier build of the program too, side by side.
 // usage: desktop-figures [--before PROGRAM] PROGRAM [WIDTHxHEIGHT ...]
+// KOLMERA_VIRTUAL_DISPLAY=:42 runs the virtual X servers on that display.
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -37,6 +40,18 @@ double percent_of_a_core(pid_t pid, double seconds) {
     const double cpu = cpu_seconds(pid), start = seconds_now();
     sleep_seconds(seconds);
     return 100.0 * (cpu_seconds(pid) - cpu) / (seconds_now() - start);
+}
+
+long context_switches(pid_t pid) {
+    long switches = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.find("ctxt_switches:") != std::string::npos) switches += std::stol(line.substr(line.find(':') + 1));
+    }
+    return switches;
 }
 
 double median(std::vector<double> v) {
@@ -76,7 +91,7 @@ double start_to_first_pixel_ms(const std::string& program, int width, int height
 
 struct Figures {
     double start_ms = -1, start_min = -1, start_max = -1;
-    double intro_cpu = -1, replay_cpu = -1;
+    double intro_cpu = -1, intro_wakeups = -1, replay_cpu = -1;
     double key_refreshes = -1, key_min = -1, key_max = -1;
     double esc_ms = -1;
 };
@@ -97,7 +112,11 @@ Figures measure(const std::string& program, int width, int height, WindowManager
     if (!desktop.ready()) return f;
     DesktopProgram desktop_program({}, "/dev/null", program);  // on the real clock: an earlier build takes no options
     intro_appears(desktop_program);
-    f.intro_cpu = percent_of_a_core(desktop_program.process().pid(), 5.0);
+    const pid_t pid = desktop_program.process().pid();
+    const long switches = context_switches(pid);
+    const double intro_start = seconds_now();
+    f.intro_cpu = percent_of_a_core(pid, 10.0);
+    f.intro_wakeups = static_cast<double>(context_switches(pid) - switches) / (seconds_now() - intro_start);
     desktop_program.press("Return");
     desktop_program.picture_when(shows_panel);
     f.replay_cpu = percent_of_a_core(desktop_program.process().pid(), 5.0);
@@ -146,6 +165,7 @@ void print(const std::vector<std::string>& names, const std::vector<Figures>& fi
     row("start to first intro pixel (ms)", figures,
         [](const Figures& f) { return format("%.0f (%.0f to %.0f)", f.start_ms, f.start_min, f.start_max); });
     row("CPU on the intro (% of a core)", figures, [](const Figures& f) { return format("%.1f", f.intro_cpu); });
+    row("wake-ups on the intro (a second)", figures, [](const Figures& f) { return format("%.1f", f.intro_wakeups); });
     row("CPU animating (% of a core)", figures, [](const Figures& f) { return format("%.1f", f.replay_cpu); });
     row("key to screen (refreshes)", figures, [](const Figures& f) {
         return format("%.1f (%.1f to %.1f)", f.key_refreshes, f.key_min, f.key_max);

@@ -27,7 +27,7 @@ std::string snapshot_panel(std::vector<std::string> args) {
     const ParsedOptions parsed = parse_snapshot_options(args);
     EXPECT_TRUE(parsed.options) << parsed.error;
     if (!parsed.options) return {};
-    HeadlessProgram run(*parsed.options->clock, parsed.options->second_build, parsed.options->keys);
+    HeadlessProgram run(*parsed.options->clock, parsed.options->build, parsed.options->keys);
     run_snapshot(run, *parsed.options);
     return panel_of(picture_of(run.program().framebuffer()));
 }

@@ -1,6 +1,6 @@
 #!/bin/sh
 # `make install` and `make deb`: what they put where (the three programs, their manual pages
-# and menu entries, the icon, the browser page), menu entries that desktop-file-validate
+# and menu entries, the icon, the browser page and its web site's copy), menu entries that desktop-file-validate
 # accepts, manual pages that man renders, real dependencies.
 # usage: install_test.sh BUILD_DIR install|deb|released
 set -eu
@@ -13,7 +13,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 installed="bin/kolmera share/applications/kolmera.desktop share/man/man6/kolmera.6.gz
 share/applications/kolmera-browser.desktop share/kolmera/kolmera.html
 bin/kolmera-term share/applications/kolmera-term.desktop share/man/man6/kolmera-term.6.gz
-bin/kolmera-snapshot share/man/man6/kolmera-snapshot.6.gz"
+bin/kolmera-snapshot share/man/man6/kolmera-snapshot.6.gz share/lintian/overrides/kolmera"
+for file in kolmera.html kolmera.webmanifest service-worker.js icon-32.png icon-180.png icon-192.png \
+            icon-512.png; do
+    installed="$installed share/kolmera/site/$file"
+done
 for program in kolmera kolmera-term kolmera-snapshot; do
     installed="$installed share/doc/$program/copyright share/doc/$program/changelog.gz"
 done

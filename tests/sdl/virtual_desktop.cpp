@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace kolmera::testing {
 namespace {
@@ -48,11 +50,14 @@ bool manages_a_window(double seconds) {
 VirtualDesktop::VirtualDesktop(int width, int height, WindowManager manager) : width_(width), height_(height) {
     int fds[2];
     if (pipe(fds) != 0) return;
-    // -displayfd: the server picks a free display itself, so parallel tests never collide.
-    server_ = ChildProcess({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                            std::to_string(width) + "x" + std::to_string(height) + "x24",
-                            "-br", "-nolisten", "tcp", "-noreset"},
-                           {}, fds[1]);
+    // -displayfd: the server picks a free display itself, so parallel tests never collide,
+    // unless KOLMERA_VIRTUAL_DISPLAY fixes one (":42"), as figures beside other servers may.
+    std::vector<std::string> command{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                     std::to_string(width) + "x" + std::to_string(height) + "x24",
+                                     "-br", "-nolisten", "tcp", "-noreset"};
+    if (const char* fixed = std::getenv("KOLMERA_VIRTUAL_DISPLAY"); fixed && *fixed)
+        command.insert(command.begin() + 1, fixed[0] == ':' ? fixed : ":" + std::string(fixed));
+    server_ = ChildProcess(command, {}, fds[1]);
     close(fds[1]);
     const std::string number = read_display_number(fds[0], 60.0);
     close(fds[0]);

@@ -1,6 +1,7 @@
 // A desktop of its own for one test: a virtual X server on a free display number, with a
 // window manager, so that full-screen and closing a window work as on a real desktop, or
 // bare, as a kiosk started with xinit. The tests' DISPLAY points at it while it lives.
+// KOLMERA_VIRTUAL_DISPLAY (":42") fixes the display number; one in use leaves it not ready.
 #pragma once
 
 #include <string>

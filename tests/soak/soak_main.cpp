@@ -87,9 +87,7 @@ int main(int argc, char** argv) {
         const float clock_start = start_clock(random);
         const bool second_build = std::uniform_int_distribution<int>(0, 1)(random) == 1;
         VirtualClock clock(clock_start);
-        SplitMix64Random first;
-        Lcg64Random second;
-        RandomSource& source = second_build ? static_cast<RandomSource&>(second) : first;
+        BuildRandom source(second_build ? BuildKind::second : BuildKind::first);
         auto program = std::make_unique<CheckedProgram>(clock, source, o.palette_every);
         ++programs;
         second_builds += second_build;

@@ -22,24 +22,70 @@ struct PictureTest : testing::Test {
 
 TEST_F(PictureTest, TheFirstUpdateDrawsEverythingAndTheNextOnlyWhatChanged) {
     const std::string first = picture->update(*screen);
-    EXPECT_EQ(first.rfind("\x1b[0m\x1b[2J\x1b[40m\x1b[1;1H", 0), 0u) << "cleared, then the picture on black";
-    const std::size_t row_starts = 9 * std::string("\x1b[1;1H").size() + 21 * std::string("\x1b[10;1H").size();
+    EXPECT_EQ(first.rfind("\x1b[0m\x1b[2J\x1b[40m\x1b[H", 0), 0u) << "cleared, then the picture on black";
+    const std::size_t row_starts =
+        std::string("\x1b[H").size() + 8 * std::string("\x1b[2H").size() + 21 * std::string("\x1b[10H").size();
     EXPECT_EQ(first.size(), 13 + row_starts + 80 * 30) << "every cell once";
     EXPECT_EQ(picture->update(*screen), "") << "nothing changed, nothing sent";
 
     print_at(5, 10, "Hi", 14);  // yellow: the terminal's bright yellow
     EXPECT_EQ(picture->update(*screen), "\x1b[5;10H\x1b[93mHi");
     print_at(5, 10, "H", 3);  // the same glyph in cyan: only its colour changes
-    EXPECT_EQ(picture->update(*screen), "\x1b[5;10H\x1b[36mH");
+    EXPECT_EQ(picture->update(*screen), "\b\b\x1b[36mH") << "two cells back";
 }
 
-TEST_F(PictureTest, CellsFurtherAlongARowAreReachedByMovingForward) {
+TEST_F(PictureTest, CellsFurtherAlongARowAreReachedByMovingForwardOrByPrintingThoseBetweenAgain) {
     picture->update(*screen);
     print_at(7, 1, "a", 15);
     print_at(7, 5, "b", 15);
     print_at(7, 6, "c", 15);
-    print_at(9, 80, "d", 15);
-    EXPECT_EQ(picture->update(*screen), "\x1b[7;1H\x1b[97ma\x1b[3Cbc\x1b[9;80Hd");
+    print_at(7, 15, "d", 15);
+    print_at(9, 80, "e", 15);
+    EXPECT_EQ(picture->update(*screen), "\x1b[7H\x1b[97ma   bc\x1b[8Cd\x1b[9;80He");
+    print_at(7, 1, "A", 15);
+    print_at(7, 4, "B", 15);
+    print_at(7, 7, "C", 14);
+    print_at(7, 9, "D", 14);
+    EXPECT_EQ(picture->update(*screen), "\x1b[7HA  Bbc\x1b[93mC D") << "blanks and cells in the colour set";
+}
+
+TEST_F(PictureTest, TheCursorTakesTheShortestWayToTheNextCell) {
+    struct Case {
+        const char* way;
+        int from_row, from_column, to_row, to_column;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"forward", 5, 10, 5, 20, "\x1b[9C"},
+        {"back a few", 5, 10, 5, 9, "\b\b"},
+        {"back further", 5, 30, 5, 10, "\x1b[21D"},
+        {"up", 5, 10, 4, 11, "\x1b[A"},
+        {"down and back", 5, 10, 8, 10, "\x1b[3B\b"},
+        {"far away", 2, 70, 28, 3, "\x1b[28;3H"},
+        {"from the last column, where terminals differ", 5, 80, 5, 79, "\x1b[5;79H"},
+    };
+    for (const Case& c : cases) {
+        screen = std::make_unique<Screen>();
+        picture = std::make_unique<TerminalPicture>();
+        picture->update(*screen);
+        print_at(c.from_row, c.from_column, "a", 15);
+        picture->update(*screen);
+        print_at(c.to_row, c.to_column, "b", 15);
+        EXPECT_EQ(picture->update(*screen), std::string(c.expected) + "b") << c.way;
+    }
+}
+
+TEST_F(PictureTest, TheChangedCellsGoColourByColourTheColourSetFirst) {
+    picture->update(*screen);
+    print_at(3, 1, "a", 14);
+    print_at(3, 2, "b", 10);
+    print_at(3, 3, "c", 14);
+    EXPECT_EQ(picture->update(*screen), "\x1b[3H\x1b[93ma c\b\b\x1b[92mb")
+        << "yellow first, the green cell between printed as it was";
+    print_at(3, 1, "d", 14);
+    print_at(3, 2, "e", 10);
+    print_at(3, 3, " ", 0);
+    EXPECT_EQ(picture->update(*screen), "\be \b\b\b\x1b[93md") << "the green still set, and the blank with it";
 }
 
 TEST_F(PictureTest, GraphicsCellsArriveAsBraillePatterns) {
@@ -47,7 +93,7 @@ TEST_F(PictureTest, GraphicsCellsArriveAsBraillePatterns) {
     screen->framebuffer().set(8 * 9, 16 * 4, 5);  // the top left pixel of row 5, column 10
     EXPECT_EQ(picture->update(*screen), "\x1b[5;10H\x1b[35m\xe2\xa0\x81");
     screen->framebuffer().set(8 * 9, 16 * 4, 0);  // erased: a blank again
-    EXPECT_EQ(picture->update(*screen), "\x1b[5;10H ");
+    EXPECT_EQ(picture->update(*screen), "\b ");
 }
 
 TEST_F(PictureTest, ALargerTerminalHasThePictureInItsMiddle) {
@@ -65,7 +111,7 @@ TEST_F(PictureTest, ASmallerTerminalAsksOnceForALargerWindowThenDrawsAllWhenResi
     EXPECT_EQ(picture->update(*screen), "");
     picture->resize(80, 30);
     const std::string all = picture->update(*screen);
-    EXPECT_EQ(all.rfind("\x1b[0m\x1b[2J\x1b[40m\x1b[1;1H\x1b[37mx", 0), 0u);
+    EXPECT_EQ(all.rfind("\x1b[0m\x1b[2J\x1b[40m\x1b[H\x1b[37mx", 0), 0u);
 }
 
 TEST_F(PictureTest, ATerminalTakenAgainIsDrawnAnew) {
@@ -80,7 +126,7 @@ TEST_F(PictureTest, ATerminalTakenAgainIsDrawnAnew) {
 TEST_F(PictureTest, WithDirectColourThePalettesOwnColoursOnItsBlack) {
     picture = std::make_unique<TerminalPicture>(TerminalCapabilities{true, ColourDepth::direct});
     print_at(1, 1, "b", 6);  // brown, 0xAA5500
-    EXPECT_EQ(picture->update(*screen).rfind("\x1b[0m\x1b[2J\x1b[48;2;0;0;0m\x1b[1;1H\x1b[38;2;170;85;0mb", 0), 0u);
+    EXPECT_EQ(picture->update(*screen).rfind("\x1b[0m\x1b[2J\x1b[48;2;0;0;0m\x1b[H\x1b[38;2;170;85;0mb", 0), 0u);
 }
 
 TEST_F(PictureTest, OnTheLinuxConsoleGraphicsAreShades) {

@@ -51,7 +51,9 @@ export async function openPage(browser, pageFile, seconds, viewport = { width: 8
   });
   page.on('pageerror', error => problems.push(error.message));
   const start = midnight + seconds * 1000;
-  await page.clock.install({ time: start });
+  // Installed a minute early: the fake clock runs on until it is paused, and pausing can
+  // only move it forward, however long a busy machine takes between the two calls.
+  await page.clock.install({ time: start - 60000 });
   await page.clock.pauseAt(start);
   // Counts the animation frames the page asks for, to see that nothing runs after the end.
   await page.addInitScript(() => {

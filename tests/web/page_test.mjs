@@ -452,7 +452,8 @@ describe('for a screen reader', () => {
       .map(row => row.trim()).filter(row => row !== '');
     assert.ok(intro.includes('CONTROLS :') && intro.includes('-> Druk een toets...'), intro.join(' / '));
     const texts = await accessibleTexts(page);
-    const at = texts.indexOf(intro[0]);
+    // After the page's own heading, which names it as the intro's first row does.
+    const at = texts.indexOf(intro[0], texts.indexOf('Kolmera') + 1);
     assert.deepEqual(texts.slice(at, at + intro.length), intro);
     assert.equal(await page.locator('#screen-text').getAttribute('aria-live'), 'polite');
   });

@@ -25,6 +25,12 @@ const pngjs = (await import('pngjs')).default;
 // The types a web server names them by; a manifest served as anything else is refused.
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
                 '.webmanifest': 'application/manifest+json' };
+// As a plain static server (python's http.server) serves them: dated by their files, here
+// ten days ago, answering If-Modified-Since, and naming no freshness (no Cache-Control).
+const dated = new Date(Date.now() - 10 * 24 * 3600 * 1000);
+dated.setMilliseconds(0);
+// `nextBuild`, when set, changes a file's text as a new build of the site would.
+let nextBuild = null;
 const served = [];
 const server = createServer((request, response) => {
   const path = normalize(decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname));
@@ -34,7 +40,15 @@ const server = createServer((request, response) => {
     response.writeHead(404).end();
     return;
   }
-  response.writeHead(200, { 'Content-Type': types[extname(file)] }).end(readFileSync(file));
+  const modified = nextBuild ? new Date(dated.getTime() + 1000) : dated;
+  const since = Date.parse(request.headers['if-modified-since'] ?? '');
+  if (since >= modified.getTime()) {
+    response.writeHead(304).end();
+    return;
+  }
+  const body = nextBuild ? nextBuild(path, readFileSync(file)) : readFileSync(file);
+  response.writeHead(200, { 'Content-Type': types[extname(file)], 'Last-Modified': modified.toUTCString() })
+    .end(body);
 });
 
 let browser, origin;
@@ -81,6 +95,34 @@ describe('the web site\'s copy', () => {
     await page.reload();
     const difference = pictureDifference(await canvasPixels(page), snapshotPixels(snapshotTool, { clock, at: 'intro' }));
     assert.equal(difference, null, `the intro offline: ${difference}`);
+  });
+
+  test('shows a new build from the second opening on, though the old files look fresh', async () => {
+    const { page } = await open('/site/kolmera.html');
+    assert.equal(await page.evaluate(activated), 'activated');
+    const oldStore = await page.evaluate(async () => (await caches.keys()).find(name => name.startsWith('kolmera-')));
+    const mark = '<!-- the next build -->';
+    nextBuild = (path, bytes) => {
+      const text = bytes.toString('utf8');
+      if (path.endsWith('kolmera.html')) return text.replace('</body>', `${mark}</body>`);
+      if (path.endsWith('service-worker.js')) return text.replace(oldStore, `${oldStore}-next`);
+      return bytes;
+    };
+    try {
+      // The first opening after the new build is the old store's; the new worker takes over
+      // meanwhile, with a store of its own.
+      await page.reload();
+      assert.ok(!(await page.content()).includes(mark));
+      const stores = () => page.evaluate(() => caches.keys());
+      for (let tries = 0; !(await stores()).includes(`${oldStore}-next`) || (await stores()).includes(oldStore); tries++) {
+        assert.ok(tries < 300, `no new store in 30 s: ${await stores()}`);
+        await new Promise(resolve => setTimeout(resolve, 100));
+      }
+      await page.reload();
+      assert.ok((await page.content()).includes(mark), 'the second opening shows the new build');
+    } finally {
+      nextBuild = null;
+    }
   });
 
   test('can be installed: a manifest with its icons and nothing the browser objects to', async () => {

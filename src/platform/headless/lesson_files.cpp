@@ -23,8 +23,8 @@ bool write_data(const std::string& path, const std::function<void(std::FILE*)>& 
 }
 
 // The scenario a drawn start clock and keys reach: the restart after the last key.
-std::optional<ReachedScenario> reach(float clock, bool second_build, const std::vector<Key>& keys) {
-    HeadlessProgram run(clock, second_build, keys);
+std::optional<ReachedScenario> reach(float clock, BuildKind build, const std::vector<Key>& keys) {
+    HeadlessProgram run(clock, build, keys);
     SnapshotOptions stop_at_restart;
     stop_at_restart.stop = SnapshotOptions::Stop::restart;
     run_snapshot(run, stop_at_restart);
@@ -55,9 +55,9 @@ int write_class_files(const SnapshotOptions& options, float start_clock) {
         }
         names = *listed;
     }
-    const SheetSetting setting{options.exposures, options.second_build, options.web_address};
+    const SheetSetting setting{options.exposures, options.build, options.web_address};
     const auto sheets = class_sheets(start_clock, names, setting, [&](float clock, const std::vector<Key>& keys) {
-        return reach(clock, options.second_build, keys);
+        return reach(clock, options.build, keys);
     });
     if (!sheets) {
         std::fprintf(stderr, "kolmera-snapshot: too few scenarios of this clock read clean for a class of %zu\n",

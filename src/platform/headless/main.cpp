@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     }
     const float start_clock = options.clock.value_or(clock_now());
     if (options.class_set()) return write_class_files(options, start_clock);
-    HeadlessProgram run(start_clock, options.second_build, options.keys);
+    HeadlessProgram run(start_clock, options.build, options.keys);
     run_snapshot(run, options);
     const Machine& machine = run.machine();
 
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     if (!options.png_file.empty() &&
         !write_output(options.png_file, [&](std::FILE* file, std::string& error) { return write_png(screen, file, error); }))
         return 1;
-    Worksheet sheet = student_sheet({options.exposures, options.second_build, options.web_address},
+    Worksheet sheet = student_sheet({options.exposures, options.build, options.web_address},
                                     machine.scenario, start_clock, run.program().way_back());
     sheet.answers = options.answers;
     if (!options.sheet_file.empty()) {

@@ -85,7 +85,7 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
             result.version = true;
             return result;
         } else if (arg == "--second-build") {
-            o.second_build = true;
+            o.build = BuildKind::second;
         } else if (arg == "--at") {
             have_stop = true;
             const std::string& where = args[++i];
@@ -155,7 +155,7 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
         }
     }
     if (key_list) {
-        if (const auto error = read_key_list(*key_list, o.second_build, o.keys))
+        if (const auto error = read_key_list(*key_list, o.build, o.keys))
             return fail(scenario_error_message(*error));
     }
     if (o.class_set()) {
@@ -173,7 +173,7 @@ ParsedOptions parse_snapshot_options(const std::vector<std::string>& args) {
     if (have_sheet_option && !lesson_file)
         return fail("options --answers, --exposures and --web-address need --sheet, --answer-sheet or --data");
     if (o.answers && o.sheet_file.empty()) return fail("option --answers needs --sheet");
-    if (!o.web_address.empty() && o.second_build)
+    if (!o.web_address.empty() && !opens_in_page(o.build))
         return fail("option --web-address: the second build has no web page");
     if (!o.gif_file.empty() && have_stop)
         return fail("option --gif plays one pass from the restart: leave out --at");

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/options/build_kind.h"
+
 #include "platform/keys/key.h"
 
 namespace kolmera {
@@ -13,7 +15,7 @@ struct SnapshotOptions {
     enum class Stop { intro, restart, collision, departure, frames };
 
     std::optional<float> clock;  // the start reading; now when absent
-    bool second_build = false;
+    BuildKind build = BuildKind::first;
     std::vector<Key> keys;
     Stop stop = Stop::collision;
     long frames = 0;  // with Stop::frames

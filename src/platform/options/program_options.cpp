@@ -40,7 +40,7 @@ bool take_scenario_option(const std::vector<std::string>& args, std::size_t& i,
     return true;
 }
 
-ProgramOptions parse_program_options(const std::vector<std::string>& args, bool second_build) {
+ProgramOptions parse_program_options(const std::vector<std::string>& args, BuildKind build) {
     ProgramOptions o;
     std::optional<std::string> key_list;
     for (std::size_t i = 0; i < args.size() && o.error.empty(); ++i) {
@@ -57,14 +57,14 @@ ProgramOptions parse_program_options(const std::vector<std::string>& args, bool 
             o.error = "unknown option '" + printable_text(arg) + "'";
     }
     if (o.error.empty() && key_list) {
-        if (const auto error = read_key_list(*key_list, second_build, o.scenario.keys))
+        if (const auto error = read_key_list(*key_list, build, o.scenario.keys))
             o.error = scenario_error_message(*error);
     }
     return o;
 }
 
-std::string program_usage(std::string_view program, bool second_build) {
-    const std::string name(program);
+std::string program_usage(BuildKind build) {
+    const std::string name(command_name(build));
     return "usage: " + name + " [--clock SECONDS] [--keys LIST]\n"
            "       " + name + " --help | --version\n"
            "  --clock SECONDS  the clock's first reading, 0 <= SECONDS < 86400 (default: now);\n"
@@ -72,17 +72,17 @@ std::string program_usage(std::string_view program, bool second_build) {
            "  --keys LIST      keys typed after start, comma-separated: left right up down space\n"
            "                   esc enter tab backspace home end pgup pgdn ins del f1..f12 comma,\n"
            "                   or one printable character; NAME*N types it N times\n" +
-           (second_build ? "" : "                   (f11 and f12 are left out: this build has no such keys)\n") +
+           (reads_f11_and_f12(build) ? "" : "                   (f11 and f12 are left out: this build has no such keys)\n") +
            "  The first key ends the intro screen; when the list ends while the intro screen\n"
            "  waits, it waits for you. On its way out the program prints on stderr the command\n"
            "  that opens the scenario on the screen again.\n";
 }
 
-std::optional<int> answer_options(const ProgramOptions& options, std::string_view program,
-                                  bool second_build) {
+std::optional<int> answer_options(const ProgramOptions& options, BuildKind build) {
+    const std::string_view program = command_name(build);
     const std::string name(program);
     if (options.help) {
-        std::fputs(program_usage(program, second_build).c_str(), stdout);
+        std::fputs(program_usage(build).c_str(), stdout);
         return end_standard_output(program);
     }
     if (options.version) {
@@ -91,7 +91,7 @@ std::optional<int> answer_options(const ProgramOptions& options, std::string_vie
     }
     if (options.error.empty()) return std::nullopt;
     std::fprintf(stderr, "%s: %s\n%s", name.c_str(), options.error.c_str(),
-                 program_usage(program, second_build).c_str());
+                 program_usage(build).c_str());
     return 2;
 }
 

@@ -22,15 +22,15 @@ struct ProgramOptions {
     std::string error;  // names what is wrong, in one line; then nothing else counts
 };
 
-ProgramOptions parse_program_options(const std::vector<std::string>& args, bool second_build);
+ProgramOptions parse_program_options(const std::vector<std::string>& args, BuildKind build);
 
-// The usage of `program`, the first build's (`kolmera`) or the second's (`kolmera-term`).
-std::string program_usage(std::string_view program, bool second_build);
+// The usage of the build's program, the first build's (`kolmera`) or the second's
+// (`kolmera-term`).
+std::string program_usage(BuildKind build);
 
 // What a program does with its options before it starts: prints the usage or the version
 // (exit status 0), or the error and the usage (status 2) on stderr. Nothing when it starts.
-std::optional<int> answer_options(const ProgramOptions& options, std::string_view program,
-                                  bool second_build);
+std::optional<int> answer_options(const ProgramOptions& options, BuildKind build);
 
 // What is wrong with a --clock or --keys option, as the command lines word it, in one line;
 // the offending text is shown with its control characters escaped.

@@ -101,14 +101,14 @@ std::optional<float> clock_from_text(std::string_view text) {
     return static_cast<float>(static_cast<double>(hundredths) / 100.0);
 }
 
-std::optional<Key> key_named(std::string_view name, bool second_build, bool& dropped) {
+std::optional<Key> key_named(std::string_view name, BuildKind build, bool& dropped) {
     dropped = false;
     for (const auto& [text, key] : named_keys)
         if (name == text) return key;
     if (name.size() >= 2 && name[0] == 'f') {
         const auto n = count_from_text(name.substr(1));
         if (n && *n <= 12) {
-            if (*n >= 11 && !second_build) dropped = true;  // the first build never sees them
+            if (*n >= 11 && !reads_f11_and_f12(build)) dropped = true;
             return keys::function_key(static_cast<int>(*n));
         }
     }
@@ -116,7 +116,7 @@ std::optional<Key> key_named(std::string_view name, bool second_build, bool& dro
     return std::nullopt;
 }
 
-std::optional<ScenarioError> read_key_list(std::string_view list, bool second_build, std::vector<Key>& keys) {
+std::optional<ScenarioError> read_key_list(std::string_view list, BuildKind build, std::vector<Key>& keys) {
     using Kind = ScenarioError::Kind;
     std::size_t from = 0;
     for (;;) {
@@ -132,7 +132,7 @@ std::optional<ScenarioError> read_key_list(std::string_view list, bool second_bu
             repeat = *n;
         }
         bool dropped = false;
-        const auto key = key_named(name, second_build, dropped);
+        const auto key = key_named(name, build, dropped);
         if (!key) return ScenarioError{Kind::unknown_key, std::string(name)};
         if (!dropped) {
             if (static_cast<long>(keys.size()) + repeat > most_listed_keys)
@@ -219,7 +219,7 @@ FragmentReading read_fragment(std::string_view fragment) {
             if (!reading.options.clock) return fail({Kind::bad_clock, *value});
         } else if (*name == "keys") {
             reading.options.keys.clear();
-            if (auto error = read_key_list(*value, false, reading.options.keys)) return fail(std::move(*error));
+            if (auto error = read_key_list(*value, BuildKind::first, reading.options.keys)) return fail(std::move(*error));
         }
     }
     return reading;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/keys/key.h"
+#include "platform/options/build_kind.h"
 
 namespace kolmera {
 
@@ -47,11 +48,11 @@ std::optional<float> clock_from_text(std::string_view text);
 
 // Appends the keys of `list` to `keys`. Returns what is wrong, or nothing when the list is
 // right (then `keys` holds at most most_listed_keys).
-std::optional<ScenarioError> read_key_list(std::string_view list, bool second_build, std::vector<Key>& keys);
+std::optional<ScenarioError> read_key_list(std::string_view list, BuildKind build, std::vector<Key>& keys);
 
 // A key name of a list as the key it types; nothing for an unknown name. `dropped` tells
 // that the build has no such key (F11 and F12 in the first build).
-std::optional<Key> key_named(std::string_view name, bool second_build, bool& dropped);
+std::optional<Key> key_named(std::string_view name, BuildKind build, bool& dropped);
 
 // The name a list gives `key`, empty for a key no list can type (a character outside
 // printable ASCII, an extended key of no name).

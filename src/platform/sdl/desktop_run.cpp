@@ -17,7 +17,7 @@ namespace kolmera {
 namespace {
 
 // The way back, as the desktop program prints it.
-std::string way_back_line(const LiveRun& run) { return run.way_back_line("kolmera") + "\n"; }
+std::string way_back_line(const LiveRun& run) { return run.way_back_line() + "\n"; }
 
 class DesktopBuild final : public PacedBuild {
 public:
@@ -49,7 +49,7 @@ int run_desktop(float first_reading, std::vector<Key> start_keys) {
         std::fprintf(stderr, "kolmera: %s\n", error.c_str());
         return 1;
     }
-    LiveRun run(first_reading, RandomSequence::first_build, std::move(start_keys));
+    LiveRun run(first_reading, BuildKind::first, std::move(start_keys));
     prepare_farewell(way_back_line(run));
     DesktopBuild build(window);
     const int status = run.run(build).value_or(0);

@@ -10,7 +10,7 @@
 using namespace kolmera;
 
 int main(int argc, char** argv) {
-    const ProgramOptions options = parse_program_options({argv + 1, argv + argc}, false);
-    if (const auto status = answer_options(options, "kolmera", false)) return *status;
+    const ProgramOptions options = parse_program_options({argv + 1, argv + argc}, BuildKind::first);
+    if (const auto status = answer_options(options, BuildKind::first)) return *status;
     return run_desktop(options.scenario.clock.value_or(clock_now()), options.scenario.keys);
 }

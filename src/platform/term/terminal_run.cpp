@@ -51,7 +51,7 @@ bool wait_for_input(double until) {
 }
 
 // The way back, as the terminal build prints it.
-std::string way_back_line(const LiveRun& run) { return run.way_back_line("kolmera-term") + "\n"; }
+std::string way_back_line(const LiveRun& run) { return run.way_back_line() + "\n"; }
 
 class TerminalBuild final : public PacedBuild {
 public:
@@ -74,7 +74,8 @@ public:
     // At most 30 times a second: the cells a terminal takes are fewer than a display's pixels.
     bool show(const Screen& screen, const ChangedRegions&) override {
         const double now = monotonic_seconds();
-        if (now < next_update_) return true;
+        held_back_ = now < next_update_;
+        if (held_back_) return true;
         next_update_ = now + seconds_per_update;
         return send(picture_->update(screen));
     }
@@ -85,6 +86,8 @@ public:
     bool wait(double seconds) override {
         double until = monotonic_seconds() + seconds;
         if (const auto deadline = decoder_.deadline()) until = std::min(until, *deadline);
+        // An update held back waits no longer than it must when no refresh comes first.
+        if (held_back_ && seconds > seconds_per_refresh) until = std::min(until, next_update_);
         return wait_for_input(until);
     }
 
@@ -93,20 +96,21 @@ private:
     std::unique_ptr<TerminalPicture> picture_;
     KeyDecoder decoder_;
     double next_update_ = 0;
+    bool held_back_ = false;  // an update, until next_update_
 };
 
 }  // namespace
 
 int run_in_terminal(const std::vector<std::string>& args, ProcessorCheck processor_check) {
-    ProgramOptions options = parse_program_options(args, true);
-    if (const auto status = answer_options(options, "kolmera-term", true)) return *status;
+    ProgramOptions options = parse_program_options(args, BuildKind::second);
+    if (const auto status = answer_options(options, BuildKind::second)) return *status;
     if (!processor_check()) {
         std::fputs(processor_refusal, stdout);
         return 1;
     }
     const auto capabilities = capabilities_here();
     if (!capabilities) return 1;
-    LiveRun run(options.scenario.clock.value_or(clock_now()), RandomSequence::second_build,
+    LiveRun run(options.scenario.clock.value_or(clock_now()), BuildKind::second,
                 std::move(options.scenario.keys));
     int status = 1;
     {

@@ -19,11 +19,14 @@
 // last prepared (platform/options/farewell_line.h), whole, however long.
 #pragma once
 
+#include "platform/screen/screen.h"
+
 namespace kolmera {
 
+// A size that cannot be read is taken as just large enough for the screen.
 struct TerminalSize {
-    int columns = 80;
-    int rows = 30;
+    int columns = Screen::columns;
+    int rows = Screen::rows;
 };
 
 class TerminalSession {

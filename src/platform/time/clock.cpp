@@ -20,4 +20,12 @@ float seconds_between(float start, float now) {
     return elapsed;
 }
 
+double first_tick_past(double start, double ticks, float from, float seconds) {
+    // Readings are rounded to hundredths: `seconds` takes one tick more at the most.
+    const double last = ticks + std::ceil(seconds * clock_ticks_per_second) + 1;
+    double tick = ticks;
+    while (tick < last && seconds_between(from, clock_reading_after(start, tick)) < seconds) ++tick;
+    return tick;
+}
+
 }  // namespace kolmera

@@ -26,4 +26,9 @@ float clock_reading(double seconds_since_midnight);
 // Seconds from `start` to `now`, also when midnight lies between them.
 float seconds_between(float start, float now);
 
+// The first whole tick from `ticks` on (ticks after a moment `start`, as clock_reading_after)
+// whose reading is `seconds` (up to a day) or more past the reading `from`, which is that of
+// `ticks` or an earlier tick; `ticks` itself where `seconds` is no number.
+double first_tick_past(double start, double ticks, float from, float seconds);
+
 }  // namespace kolmera

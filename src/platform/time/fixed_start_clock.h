@@ -14,13 +14,24 @@ namespace kolmera {
 class FixedStartClock final : public Clock {
 public:
     explicit FixedStartClock(float start) : start_(start) {}
-    float now() override {
-        if (started_at_ < 0) started_at_ = monotonic_seconds();
-        const double ticks = std::floor((monotonic_seconds() - started_at_) * clock_ticks_per_second);
-        return clock_reading_after(start_, ticks);
+    float now() override { return clock_reading_after(start_, ticks_now()); }
+
+    // Seconds of real time until the reading is `seconds` past `from`: until just after the
+    // tick that brings it, so that the reading has surely moved on; 0 if it is.
+    double seconds_until(float from, float seconds) {
+        const double ticks = ticks_now();
+        const double tick = first_tick_past(start_, ticks, from, seconds);
+        if (tick == ticks) return 0;
+        constexpr double past_the_tick = 0.001;
+        return started_at_ + tick / clock_ticks_per_second + past_the_tick - monotonic_seconds();
     }
 
 private:
+    double ticks_now() {
+        if (started_at_ < 0) started_at_ = monotonic_seconds();
+        return std::floor((monotonic_seconds() - started_at_) * clock_ticks_per_second);
+    }
+
     float start_;
     double started_at_ = -1;  // when it was first read
 };

@@ -40,4 +40,8 @@ float Lcg64Random::next() {
     return unit_from_top_bits(state_);
 }
 
+void BuildRandom::seed(float clock) { own().seed(clock); }
+
+float BuildRandom::next() { return own().next(); }
+
 }  // namespace kolmera

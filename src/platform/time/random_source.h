@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/options/build_kind.h"
+
 namespace kolmera {
 
 class RandomSource {
@@ -35,6 +37,21 @@ public:
 
 private:
     std::uint64_t state_ = 0;
+};
+
+// The sequence of a kind of build: the first build's splitmix64 or the second's generator.
+class BuildRandom final : public RandomSource {
+public:
+    explicit BuildRandom(BuildKind kind) : kind_(kind) {}
+    void seed(float clock) override;
+    float next() override;
+
+private:
+    RandomSource& own() { return kind_ == BuildKind::second ? static_cast<RandomSource&>(second_) : first_; }
+
+    BuildKind kind_;
+    SplitMix64Random first_;
+    Lcg64Random second_;
 };
 
 }  // namespace kolmera

@@ -135,7 +135,7 @@ void start_run(bool from_address) {
     ScenarioOptions& scenario = reading.options;
     const float first_reading = scenario.clock.value_or(PageClock().now());
     write_address(first_reading, scenario.keys);  // the keys it is about to type
-    run = std::make_unique<LiveRun>(first_reading, RandomSequence::first_build, std::move(scenario.keys));
+    run = std::make_unique<LiveRun>(first_reading, BuildKind::first, std::move(scenario.keys));
     build.forget_keys();
     build.address = {};
     text_pacing = {};
