@@ -590,6 +590,27 @@ describe('on a touch screen', () => {
     assert.ok(await page.evaluate(() => visualViewport.scale) > 1.5, 'zoomed in');
   });
 
+  // Row by row as they stand, as the eye reads them; Tab moves the focus and nothing else.
+  for (const [viewport, order] of [
+    [{ width: 844, height: 390 }, ['space', 'esc', 'left', 'right', 'up', 'down', '1', '3', '2', '5', '-', '+']],
+    [{ width: 390, height: 844 }, ['left', 'right', 'up', 'down', 'space', '1', '3', '2', '5', '-', '+', 'esc']],
+  ]) {
+    test(`at ${viewport.width} x ${viewport.height} Tab goes through the keys as they stand, and types nothing`, async () => {
+      const { page, step } = await open(noon, viewport, { touch: true });
+      await pressKeys(page, ['Enter']);
+      await step();
+      const focused = [];
+      for (const _ of order) {
+        await page.keyboard.press('Tab');
+        focused.push(await page.evaluate(() => document.activeElement.dataset.key));
+      }
+      assert.deepEqual(focused, order);
+      await step();
+      await assertScreen(page, { clock: clockReading(noon), keys: ['enter'], at: 2 * framesPerStep },
+                         'the replay that the Tabs left alone');
+    });
+  }
+
   test('taps type the keys at once, as the keyboard does', async () => {
     const { page, step } = await open(noon, { width: 390, height: 844 }, { touch: true });
     for (const name of ['3', 'right', 'right', '5', 'down']) await page.tap(button(name));

@@ -205,13 +205,35 @@ mergeInto(LibraryManager.library, {
   },
 
   // Enter or space on a focused key presses that key, through its click: they do not also
-  // reach the program as keys of their own. The page's keys are read on the window as the
-  // event goes down, so this listener is set on the window too, before them.
+  // reach the program as keys of their own; nor does Tab while it moves the focus through the
+  // keys shown. The page's keys are read on the window as the event goes down, so this
+  // listener is set on the window too, before them.
   touch_keys_keep_their_activation: function() {
+    const keys = document.getElementById("keys");
     addEventListener("keydown", event => {
-      if ((event.key === "Enter" || event.key === " ") && event.target instanceof Element &&
-          event.target.closest("#keys button")) event.stopImmediatePropagation();
+      const onKey = event.target instanceof Element && event.target.closest("#keys button");
+      if ((event.key === "Enter" || event.key === " ") && onKey) event.stopImmediatePropagation();
+      if (event.key === "Tab" && keys.checkVisibility()) event.stopImmediatePropagation();
     }, true);
+  },
+
+  // The keys stand in the document as on the screen, row by row, so that Tab and a screen
+  // reader go through them in the order the eye does; the grid places them by their names,
+  // so the order follows each new arrangement (the window turned, resized).
+  touch_keys_keep_in_screen_order: function() {
+    const keys = document.getElementById("keys");
+    new ResizeObserver(() => {
+      const buttons = [...keys.children];
+      const place = new Map(buttons.map(button => {
+        const box = button.getBoundingClientRect();
+        return [button, [Math.round(box.top), Math.round(box.left)]];
+      }));
+      const sorted = [...buttons].sort((a, b) => place.get(a)[0] - place.get(b)[0] || place.get(a)[1] - place.get(b)[1]);
+      if (sorted.every((button, i) => button === buttons[i])) return;
+      const focused = document.activeElement;
+      keys.append(...sorted);
+      if (focused instanceof HTMLElement && keys.contains(focused)) focused.focus();
+    }).observe(keys);
   },
 
   // The buttons show on a touch screen, or from the first touch on.
