@@ -497,8 +497,9 @@ describe('on a touch screen', () => {
   for (const { width, height, uses } of [{ width: 390, height: 844, uses: 'width' }, { width: 844, height: 390, uses: 'height' }]) {
     test(`at ${width} x ${height} every command key is there and the picture uses the ${uses}`, async () => {
       const { page } = await open(noon, { width, height }, { touch: true });
+      // What a label shows, without the soft hyphen where a long one may break.
       const found = await page.locator('#keys button').evaluateAll(buttons => buttons.map(b =>
-        [b.dataset.key, b.textContent, b.getAttribute('aria-label')]));
+        [b.dataset.key, b.textContent.replaceAll('\u00ad', ''), b.getAttribute('aria-label')]));
       assert.deepEqual(found.map(([name]) => name).sort(), [...commandKeys].sort());
       for (const [name, label, spoken] of found) {
         assert.equal(label, labels[commandKeys.indexOf(name)], `the label of ${name}`);
@@ -546,7 +547,10 @@ describe('on a touch screen', () => {
         inside(box, name);
         assert.ok(box.x >= screen.x + screen.width || box.y >= screen.y + screen.height, `${name} beside or below the picture`);
         if (least) assert.ok(box.width >= least && box.height >= least, `${name}: ${JSON.stringify(box)}`);
-        assert.ok(await page.locator(button(name)).evaluate(b => b.scrollWidth <= b.clientWidth), `${name}'s label fits`);
+        assert.ok(await page.locator(button(name)).evaluate(b => b.scrollWidth <= b.clientWidth && b.scrollHeight <= b.clientHeight),
+                  `${name}'s label fits`);
+        const size = await page.locator(button(name)).evaluate(b => parseFloat(getComputedStyle(b).fontSize));
+        if (box.width >= 44 && box.height >= 44) assert.ok(size >= 12, `${name}'s label ${size} px on a key of 44 px`);
       }
       assert.deepEqual(await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]),
                        [width, height], 'nothing to scroll');

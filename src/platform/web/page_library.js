@@ -172,7 +172,10 @@ mergeInto(LibraryManager.library, {
     const button = document.createElement("button");
     button.type = "button";
     button.dataset.key = UTF8ToString(name);
-    button.textContent = UTF8ToString(label);
+    // A label longer than four characters may break in its middle, as "SPA-TIE".
+    const shown = UTF8ToString(label);
+    const middle = Math.ceil(shown.length / 2);
+    button.textContent = shown.length > 4 ? `${shown.slice(0, middle)}\u00ad${shown.slice(middle)}` : shown;
     // The name begins with what the key shows, so that voice control finds it by its label.
     button.setAttribute("aria-label", UTF8ToString(label) + ": " + UTF8ToString(action));
     // A held key repeats after half a second, twenty times a second, as a keyboard's does.
