@@ -337,6 +337,24 @@ describe('the scenario in the address', () => {
     await context.close();
   });
 
+  test('keys of the address that take long say how far they are, and Esc still ends them at once', async () => {
+    // On the real clock: a million restarting keys take many seconds.
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(pathToFileURL(pageFile).href + '#clock=1000&keys=enter,up*499999,down*500000');
+    const progress = page.locator('#progress');
+    await progress.waitFor({ timeout: 10000 });
+    const said = await progress.textContent();
+    assert.match(said, /^Toetsen worden ingevoerd: \d{1,2} %$/);
+    await page.waitForFunction(said => document.getElementById('progress').textContent !== said, said,
+                               { timeout: 10000 });
+    assert.equal(await progress.getAttribute('role'), 'status');
+    await page.keyboard.press('Escape');
+    await page.locator('#ended').waitFor({ timeout: 2000 });
+    assert.equal(await progress.isVisible(), false, 'no progress on the end page');
+    await context.close();
+  });
+
   test('a fragment changed from outside opens its scenario as a reload would, the page\'s own rewrites do not', async () => {
     const { page, step } = await open(noon, undefined, { fragment: '#clock=61000&keys=enter,3' });
     await step();

@@ -36,6 +36,12 @@ mergeInto(LibraryManager.library, {
       notice.hidden = !text;
       document.body.classList.toggle("noticed", !!text);
     };
+    // How far the keys of the address are typed: a whole per cent, or nothing (hidden).
+    const progress = document.getElementById("progress");
+    page.showProgress = percent => {
+      progress.hidden = percent < 0;
+      progress.textContent = percent < 0 ? "" : `Toetsen worden ingevoerd: ${percent} %`;
+    };
     // The picture leaves room for the notice as it wraps.
     new ResizeObserver(() => {
       if (notice.hidden) document.body.style.removeProperty("--notice");
@@ -92,6 +98,8 @@ mergeInto(LibraryManager.library, {
                                  width, height);
     page.context.putImageData(page.image, 0, 0, x, y, w, h);
   },
+
+  page_show_progress: function(percent) { Module.page.showProgress(percent); },
 
   page_show_ended: function() {
     const page = Module.page;
