@@ -195,6 +195,8 @@ public:
     // the clock: going round again at once, without waiting for the refresh, types more of
     // them; the way back is not yet the one they lead to.
     bool typing_start_keys() const;
+    // How many of them are typed, in whole per cent.
+    int start_keys_typed_percent() const { return program_->start_keys_typed_percent(); }
     float first_reading() const { return first_reading_; }
     // The keys that open the scenario on the screen again (control/program.h).
     std::vector<Key> way_back() const { return program_->way_back(); }

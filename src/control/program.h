@@ -56,6 +56,10 @@ public:
     ClockWait clock_wait() const { return machine_.clock_wait; }
     // No key given at start is left to type: all typed, or an Esc of the user's cut them short.
     bool typed_all_start_keys() const { return next_start_key_ == start_keys_.size(); }
+    // How many of the keys given at start are typed, in whole per cent (100 with none given).
+    int start_keys_typed_percent() const {
+        return start_keys_.empty() ? 100 : static_cast<int>(next_start_key_ * 100 / start_keys_.size());
+    }
     // Keys given at start are still to be acted on: some not yet typed, or the last of them
     // (with any of the user's that followed it) still in the key queue.
     bool acting_on_start_keys() const {

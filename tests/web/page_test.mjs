@@ -342,6 +342,24 @@ describe('the scenario in the address', () => {
     await context.close();
   });
 
+  test('keys of the address that take long say how far they are, and Esc still ends them at once', async () => {
+    // On the real clock: a million restarting keys take many seconds.
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(pathToFileURL(pageFile).href + '#clock=1000&keys=enter,up*499999,down*500000');
+    const progress = page.locator('#progress');
+    await progress.waitFor({ timeout: 10000 });
+    const said = await progress.textContent();
+    assert.match(said, /^Toetsen worden ingevoerd: \d{1,2} %$/);
+    await page.waitForFunction(said => document.getElementById('progress').textContent !== said, said,
+                               { timeout: 10000 });
+    assert.equal(await progress.getAttribute('role'), 'status');
+    await page.keyboard.press('Escape');
+    await page.locator('#ended').waitFor({ timeout: 2000 });
+    assert.equal(await progress.isVisible(), false, 'no progress on the end page');
+    await context.close();
+  });
+
   test('a fragment changed from outside opens its scenario as a reload would, the page\'s own rewrites do not', async () => {
     const { page, step } = await open(noon, undefined, { fragment: '#clock=61000&keys=enter,3' });
     await step();
@@ -502,8 +520,9 @@ describe('on a touch screen', () => {
   for (const { width, height, uses } of [{ width: 390, height: 844, uses: 'width' }, { width: 844, height: 390, uses: 'height' }]) {
     test(`at ${width} x ${height} every command key is there and the picture uses the ${uses}`, async () => {
       const { page } = await open(noon, { width, height }, { touch: true });
+      // What a label shows, without the soft hyphen where a long one may break.
       const found = await page.locator('#keys button').evaluateAll(buttons => buttons.map(b =>
-        [b.dataset.key, b.textContent, b.getAttribute('aria-label')]));
+        [b.dataset.key, b.textContent.replaceAll('\u00ad', ''), b.getAttribute('aria-label')]));
       assert.deepEqual(found.map(([name]) => name).sort(), [...commandKeys].sort());
       for (const [name, label, spoken] of found) {
         assert.equal(label, labels[commandKeys.indexOf(name)], `the label of ${name}`);
@@ -551,7 +570,10 @@ describe('on a touch screen', () => {
         inside(box, name);
         assert.ok(box.x >= screen.x + screen.width || box.y >= screen.y + screen.height, `${name} beside or below the picture`);
         if (least) assert.ok(box.width >= least && box.height >= least, `${name}: ${JSON.stringify(box)}`);
-        assert.ok(await page.locator(button(name)).evaluate(b => b.scrollWidth <= b.clientWidth), `${name}'s label fits`);
+        assert.ok(await page.locator(button(name)).evaluate(b => b.scrollWidth <= b.clientWidth && b.scrollHeight <= b.clientHeight),
+                  `${name}'s label fits`);
+        const size = await page.locator(button(name)).evaluate(b => parseFloat(getComputedStyle(b).fontSize));
+        if (box.width >= 44 && box.height >= 44) assert.ok(size >= 12, `${name}'s label ${size} px on a key of 44 px`);
       }
       assert.deepEqual(await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]),
                        [width, height], 'nothing to scroll');
@@ -594,6 +616,27 @@ describe('on a touch screen', () => {
     await cdp.send('Input.synthesizePinchGesture', { x: 195, y: 150, scaleFactor: 2, gestureSourceType: 'default' });
     assert.ok(await page.evaluate(() => visualViewport.scale) > 1.5, 'zoomed in');
   });
+
+  // Row by row as they stand, as the eye reads them; Tab moves the focus and nothing else.
+  for (const [viewport, order] of [
+    [{ width: 844, height: 390 }, ['space', 'esc', 'left', 'right', 'up', 'down', '1', '3', '2', '5', '-', '+']],
+    [{ width: 390, height: 844 }, ['left', 'right', 'up', 'down', 'space', '1', '3', '2', '5', '-', '+', 'esc']],
+  ]) {
+    test(`at ${viewport.width} x ${viewport.height} Tab goes through the keys as they stand, and types nothing`, async () => {
+      const { page, step } = await open(noon, viewport, { touch: true });
+      await pressKeys(page, ['Enter']);
+      await step();
+      const focused = [];
+      for (const _ of order) {
+        await page.keyboard.press('Tab');
+        focused.push(await page.evaluate(() => document.activeElement.dataset.key));
+      }
+      assert.deepEqual(focused, order);
+      await step();
+      await assertScreen(page, { clock: clockReading(noon), keys: ['enter'], at: 2 * framesPerStep },
+                         'the replay that the Tabs left alone');
+    });
+  }
 
   test('taps type the keys at once, as the keyboard does', async () => {
     const { page, step } = await open(noon, { width: 390, height: 844 }, { touch: true });

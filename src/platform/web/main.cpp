@@ -84,6 +84,10 @@ PageBuild build;
 RewritePacing text_pacing;
 std::string text_shown;  // as the screen reader has it
 bool animating = false;    // the browser calls in at every animation frame
+// The keys of the address say how far they are typed once they take longer than this.
+constexpr double progress_after_seconds = 0.5;
+double typing_since = -1;  // when the rounds of start keys began; -1 while none are typed
+int progress_shown = -1;   // the per cent on the page; -1 for none
 bool round_asked = false;  // and in a task of its own, soon
 
 bool running() { return run && !run->ended(); }
@@ -103,11 +107,24 @@ void keep_address_and_text(bool ending) {
     }
 }
 
+// While the keys of the address take long to type, the page says how far they are.
+void keep_progress(bool typing) {
+    const double now = monotonic_seconds();
+    if (typing && typing_since < 0) typing_since = now;
+    if (!typing) typing_since = -1;
+    const int percent = typing && now - typing_since >= progress_after_seconds ? run->start_keys_typed_percent() : -1;
+    if (percent == progress_shown) return;
+    progress_shown = percent;
+    if (percent < 0) hide_progress();
+    else show_progress(percent);
+}
+
 // Plays what is due and shows it; false once the program has ended.
 bool go_round(bool presenting) {
     build.presenting = presenting;
     const bool going_on = run->step(build);
     keep_address_and_text(!going_on);
+    keep_progress(going_on && run->typing_start_keys());
     if (!going_on) {
         show_ended();  // a page cannot exit: it says that the program has ended
         show_address_at_end();
@@ -135,6 +152,8 @@ void start_run(bool from_address) {
     build.address = {};
     text_pacing = {};
     text_shown.clear();
+    typing_since = -1;
+    keep_progress(false);
     show_address_notice(reading.error);
     show_screen();
     // The intro is on the canvas before the first animation frame.

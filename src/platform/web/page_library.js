@@ -36,6 +36,12 @@ mergeInto(LibraryManager.library, {
       notice.hidden = !text;
       document.body.classList.toggle("noticed", !!text);
     };
+    // How far the keys of the address are typed: a whole per cent, or nothing (hidden).
+    const progress = document.getElementById("progress");
+    page.showProgress = percent => {
+      progress.hidden = percent < 0;
+      progress.textContent = percent < 0 ? "" : `Toetsen worden ingevoerd: ${percent} %`;
+    };
     // The picture leaves room for the notice as it wraps.
     new ResizeObserver(() => {
       if (notice.hidden) document.body.style.removeProperty("--notice");
@@ -92,6 +98,8 @@ mergeInto(LibraryManager.library, {
                                  width, height);
     page.context.putImageData(page.image, 0, 0, x, y, w, h);
   },
+
+  page_show_progress: function(percent) { Module.page.showProgress(percent); },
 
   page_show_ended: function() {
     const page = Module.page;
@@ -172,7 +180,10 @@ mergeInto(LibraryManager.library, {
     const button = document.createElement("button");
     button.type = "button";
     button.dataset.key = UTF8ToString(name);
-    button.textContent = UTF8ToString(label);
+    // A label longer than four characters may break in its middle, as "SPA-TIE".
+    const shown = UTF8ToString(label);
+    const middle = Math.ceil(shown.length / 2);
+    button.textContent = shown.length > 4 ? `${shown.slice(0, middle)}\u00ad${shown.slice(middle)}` : shown;
     // The name begins with what the key shows, so that voice control finds it by its label.
     button.setAttribute("aria-label", UTF8ToString(label) + ": " + UTF8ToString(action));
     // A held key repeats after half a second, twenty times a second, as a keyboard's does.
@@ -205,13 +216,35 @@ mergeInto(LibraryManager.library, {
   },
 
   // Enter or space on a focused key presses that key, through its click: they do not also
-  // reach the program as keys of their own. The page's keys are read on the window as the
-  // event goes down, so this listener is set on the window too, before them.
+  // reach the program as keys of their own; nor does Tab while it moves the focus through the
+  // keys shown. The page's keys are read on the window as the event goes down, so this
+  // listener is set on the window too, before them.
   touch_keys_keep_their_activation: function() {
+    const keys = document.getElementById("keys");
     addEventListener("keydown", event => {
-      if ((event.key === "Enter" || event.key === " ") && event.target instanceof Element &&
-          event.target.closest("#keys button")) event.stopImmediatePropagation();
+      const onKey = event.target instanceof Element && event.target.closest("#keys button");
+      if ((event.key === "Enter" || event.key === " ") && onKey) event.stopImmediatePropagation();
+      if (event.key === "Tab" && keys.getClientRects().length > 0) event.stopImmediatePropagation();
     }, true);
+  },
+
+  // The keys stand in the document as on the screen, row by row, so that Tab and a screen
+  // reader go through them in the order the eye does; the grid places them by their names,
+  // so the order follows each new arrangement (the window turned, resized).
+  touch_keys_keep_in_screen_order: function() {
+    const keys = document.getElementById("keys");
+    new ResizeObserver(() => {
+      const buttons = [...keys.children];
+      const place = new Map(buttons.map(button => {
+        const box = button.getBoundingClientRect();
+        return [button, [Math.round(box.top), Math.round(box.left)]];
+      }));
+      const sorted = [...buttons].sort((a, b) => place.get(a)[0] - place.get(b)[0] || place.get(a)[1] - place.get(b)[1]);
+      if (sorted.every((button, i) => button === buttons[i])) return;
+      const focused = document.activeElement;
+      keys.append(...sorted);
+      if (focused instanceof HTMLElement && keys.contains(focused)) focused.focus();
+    }).observe(keys);
   },
 
   // The buttons show on a touch screen, or from the first touch on.

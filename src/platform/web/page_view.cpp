@@ -10,6 +10,7 @@ void page_set_up();
 void page_show_screen();
 void page_show_text(const char* text, int length);
 void page_present(const void* pixels, int width, int height, int x, int y, int w, int h);
+void page_show_progress(int percent);
 void page_show_ended();
 void page_toggle_full_screen();
 int page_escape_reaches_page();
@@ -31,6 +32,8 @@ void present(const CanvasPixels& pixels, const PixelBox& part) {
                  part.right - part.left + 1, part.bottom - part.top + 1);
 }
 void show_text(std::string_view rows) { page_show_text(rows.data(), static_cast<int>(rows.size())); }
+void show_progress(int percent) { page_show_progress(percent); }
+void hide_progress() { page_show_progress(-1); }
 void show_ended() {
     keep_screen_awake(false);
     page_show_ended();

@@ -26,6 +26,9 @@ void present(const CanvasPixels& pixels, const PixelBox& part);
 // The screen's text, rows separated by "\n", in the live region beside the canvas; only the
 // rows that changed are put in, so a screen reader announces those.
 void show_text(std::string_view rows);
+// "Toetsen worden ingevoerd: 41 %" over the picture, or no such line.
+void show_progress(int percent);
+void hide_progress();
 // The program has ended: the canvas goes, "Einde" and the buttons to go on come, the one
 // back to the scenario focused, and the screen may dim again.
 void show_ended();

@@ -23,6 +23,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kolmera_touch_key(int index) {
 extern "C" {
 void touch_keys_add(int index, const char* name, const char* label, const char* action);
 void touch_keys_keep_their_activation();
+void touch_keys_keep_in_screen_order();
 void touch_keys_show_when_touched();
 }
 
@@ -36,6 +37,7 @@ void set_up_touch_keys(void (*type)(Key key)) {
                        std::string(bound.action).c_str());
     }
     touch_keys_keep_their_activation();
+    touch_keys_keep_in_screen_order();
     touch_keys_show_when_touched();
 }
 
