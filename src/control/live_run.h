@@ -67,7 +67,7 @@
 // every build
 //   control/live_run.h           this loop
 //   control/live_main.h          the shared entry, and the immediate end
-//   control/live_signals.h       the signals' table, and a terminal's hand-back at a signal
+//   control/live_signals.h       the signals' table, a terminal's hand-back, a handler set
 //   platform/options/build_kind.h       the kind of build
 //   platform/screen/screen.h            the screen: its framebuffer, and where text was printed
 //   platform/keys/key.h               the keys the program polls

@@ -20,19 +20,6 @@ constexpr int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGSEGV,
                                   SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF};
 constexpr int asking_signals[] = {SIGINT, SIGTERM};
 
-void set_handler(int signal_number, void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal_number, &action, nullptr);
-}
-
-bool ignored(int signal_number) {
-    struct sigaction current {};
-    sigaction(signal_number, nullptr, &current);
-    return current.sa_handler == SIG_IGN;
-}
-
 void on_asking_signal(int) { end_asked = true; }
 
 // Only calls that are safe in a signal handler.
@@ -41,7 +28,7 @@ void on_ending_signal(int signal_number) {
     if (signal_number == SIGINT || signal_number == SIGTERM)
         write_farewell_within(STDERR_FILENO, signal_write_seconds);
     // Blocked while this handler runs: it ends the process, in the default way, on return.
-    set_handler(signal_number, SIG_DFL);
+    set_signal_handler(signal_number, SIG_DFL);
     raise(signal_number);
 }
 
@@ -62,16 +49,29 @@ SignalTable table_for(BuildKind kind) {
 void catch_ending_signals(BuildKind kind) {
     const SignalTable table = table_for(kind);
     for (const int* s = table.begin; s != table.end; ++s)
-        if (!ignored(*s)) set_handler(*s, table.handler);
+        if (!signal_ignored(*s)) set_signal_handler(*s, table.handler);
 }
 
 void release_ending_signals() {
     for (int s : ending_signals)
-        if (!ignored(s)) set_handler(s, SIG_DFL);
+        if (!signal_ignored(s)) set_signal_handler(s, SIG_DFL);
 }
 
 bool asked_to_end_by_signal() { return end_asked.load(); }
 
 void hand_back_at_signals(void (*give_back)()) { hand_back = give_back; }
+
+void set_signal_handler(int signal_number, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal_number, &action, nullptr);
+}
+
+bool signal_ignored(int signal_number) {
+    struct sigaction current {};
+    sigaction(signal_number, nullptr, &current);
+    return current.sa_handler == SIG_IGN;
+}
 
 }  // namespace kolmera

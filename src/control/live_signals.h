@@ -28,4 +28,10 @@ bool asked_to_end_by_signal();
 // What a terminal's handlers call first, safe in a signal handler; nothing for none.
 void hand_back_at_signals(void (*hand_back)());
 
+// Sets the signal's handler (SIG_DFL for its default action), blocking no other signal while
+// it runs; safe in a signal handler.
+void set_signal_handler(int signal_number, void (*handler)(int));
+// The signal is ignored, as under nohup.
+bool signal_ignored(int signal_number);
+
 }  // namespace kolmera

@@ -53,23 +53,16 @@ void take_over() {
     write_all(handover.output, handover.take_over_bytes);
 }
 
-void set_handler(int signal_number, void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal_number, &action, nullptr);
-}
-
 void on_stop(int) {
     const int saved_errno = errno;
     if (handover.active.load()) hand_back();
-    set_handler(SIGTSTP, SIG_DFL);
+    set_signal_handler(SIGTSTP, SIG_DFL);
     sigset_t stop;
     sigemptyset(&stop);
     sigaddset(&stop, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &stop, nullptr);
     raise(SIGTSTP);  // stopped here until the shell lets it go on; on_continue takes over
-    set_handler(SIGTSTP, on_stop);
+    set_signal_handler(SIGTSTP, on_stop);
     errno = saved_errno;
 }
 
@@ -87,12 +80,6 @@ void on_continue(int) {
 }
 
 void on_resize(int) { handover.redraw = true; }
-
-bool ignored(int signal_number) {
-    struct sigaction current {};
-    sigaction(signal_number, nullptr, &current);
-    return current.sa_handler == SIG_IGN;
-}
 
 // Keys one by one as they are typed, without echo, and without the terminal turning
 // Ctrl-S, Ctrl-Q, Ctrl-V or a carriage return into anything else; Ctrl-C, Ctrl-\ and Ctrl-Z
@@ -118,9 +105,9 @@ TerminalSession::TerminalSession(int input, int output, bool alternate_screen) {
     handover.redraw = false;
     handover.active = true;
     hand_back_at_signals(hand_back_after_signal);
-    if (!ignored(SIGTSTP)) set_handler(SIGTSTP, on_stop);
-    set_handler(SIGCONT, on_continue);
-    set_handler(SIGWINCH, on_resize);
+    if (!signal_ignored(SIGTSTP)) set_signal_handler(SIGTSTP, on_stop);
+    set_signal_handler(SIGCONT, on_continue);
+    set_signal_handler(SIGWINCH, on_resize);
     take_over();
     started_ = true;
 }
@@ -129,9 +116,9 @@ TerminalSession::~TerminalSession() {
     if (!started_) return;
     hand_back_at_signals(nullptr);
     if (handover.active.exchange(false)) hand_back();
-    if (!ignored(SIGTSTP)) set_handler(SIGTSTP, SIG_DFL);
-    set_handler(SIGCONT, SIG_DFL);
-    set_handler(SIGWINCH, SIG_DFL);
+    if (!signal_ignored(SIGTSTP)) set_signal_handler(SIGTSTP, SIG_DFL);
+    set_signal_handler(SIGCONT, SIG_DFL);
+    set_signal_handler(SIGWINCH, SIG_DFL);
 }
 
 TerminalSize TerminalSession::size() const {
