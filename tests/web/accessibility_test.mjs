@@ -5,25 +5,16 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { after, afterEach, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { skipUnlessPresent } from './test_prerequisites.mjs';
 
 const [pageFile, snapshotTool] = process.argv.slice(2);
 skipUnlessPresent(pageFile, snapshotTool);
-const { launchBrowser, openPage, pressKeys } = await import('./page_driver.mjs');
+const { pageSessions, pressKeys } = await import('./page_driver.mjs');
 const checker = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-let browser;
-let opened = [];
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
-afterEach(async () => {
-  for (const session of opened) {
-    assert.deepEqual(session.problems, [], 'errors or warnings in the console');
-    await session.close();
-  }
-  opened = [];
-});
+// Each page is checked for errors and warnings in its console when its test ends.
+const sessions = pageSessions();
 
 // Every rule axe-core has, WCAG 2.2 A and AA and its best practices, as `id: where` lines.
 async function violations(page) {
@@ -51,8 +42,7 @@ describe('for an accessibility checker', () => {
   for (const [screen, [viewport, options]] of Object.entries(screens)) {
     for (const [stage, keys] of Object.entries(stages)) {
       test(`${stage} on ${screen} breaks no rule`, async () => {
-        const session = await openPage(browser, pageFile, 43200, viewport, options);
-        opened.push(session);
+        const session = await sessions.open(pageFile, 43200, viewport, options);
         await pressKeys(session.page, keys);
         await session.step();
         assert.deepEqual(await violations(session.page), []);
@@ -60,9 +50,8 @@ describe('for an accessibility checker', () => {
     }
   }
   test('a bad address\'s notice breaks no rule', async () => {
-    const session = await openPage(browser, pageFile, 43200, { width: 390, height: 844 },
-                                   { touch: true, fragment: '#keys=blah' });
-    opened.push(session);
+    const session = await sessions.open(pageFile, 43200, { width: 390, height: 844 },
+                                        { touch: true, fragment: '#keys=blah' });
     await session.step();
     assert.deepEqual(await violations(session.page), []);
   });

@@ -5,6 +5,8 @@
 import { existsSync } from 'node:fs';
 import { delimiter, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import assert from 'node:assert/strict';
+import { after, afterEach, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const framesPerStep = 100;
@@ -94,4 +96,27 @@ export async function canvasPixels(page) {
 
 export async function pressKeys(page, keys) {
   for (const key of keys) await page.keyboard.press(key);
+}
+
+// A test file's browser and the pages its tests open (openPage's arguments after the
+// browser's): each page is checked, once its test has ended, for errors and warnings in its
+// console and, unless `otherRequests`, for any request besides itself; then it is closed.
+export function pageSessions({ otherRequests = false } = {}) {
+  const sessions = { browser: null, opened: [] };
+  before(async () => { sessions.browser = await launchBrowser(); });
+  after(async () => { await sessions.browser?.close(); });
+  afterEach(async () => {
+    for (const session of sessions.opened) {
+      if (!otherRequests) assert.deepEqual(session.requests, [session.url], 'requests besides the page itself');
+      assert.deepEqual(session.problems, [], 'errors or warnings in the console');
+      await session.close();
+    }
+    sessions.opened = [];
+  });
+  sessions.open = async (...args) => {
+    const session = await openPage(sessions.browser, ...args);
+    sessions.opened.push(session);
+    return session;
+  };
+  return sessions;
 }

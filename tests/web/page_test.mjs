@@ -3,36 +3,19 @@
 //   node page_test.mjs PAGE SNAPSHOT_TOOL
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
-import { after, afterEach, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { skipUnlessPresent } from './test_prerequisites.mjs';
 
 const [pageFile, snapshotTool] = process.argv.slice(2);
 skipUnlessPresent(pageFile, snapshotTool);
-const { canvasPixels, framesPerStep, launchBrowser, openPage, pressKeys } =
+const { canvasPixels, framesPerStep, pageSessions, pressKeys } =
   await import('./page_driver.mjs');
 const { clockReading, pictureDifference, snapshotPixels, snapshotRows } = await import('./reference.mjs');
 
 const noon = 43200;
-let browser;
-let opened = [];
-
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
-afterEach(async () => {
-  for (const session of opened) {
-    // Whatever a test did, the page fetched nothing but itself and broke no rule.
-    assert.deepEqual(session.requests, [session.url], 'requests besides the page itself');
-    assert.deepEqual(session.problems, [], 'errors or warnings in the console');
-    await session.close();
-  }
-  opened = [];
-});
-
-async function open(seconds = noon, viewport, options) {
-  const session = await openPage(browser, pageFile, seconds, viewport, options);
-  opened.push(session);
-  return session;
-}
+// Whatever a test did, the page fetched nothing but itself and broke no rule.
+const sessions = pageSessions();
+const open = (seconds = noon, viewport, options) => sessions.open(pageFile, seconds, viewport, options);
 
 async function assertScreen(page, reference, what) {
   const difference = pictureDifference(await canvasPixels(page), snapshotPixels(snapshotTool, reference));
@@ -50,7 +33,7 @@ describe('kolmera.html', () => {
   });
 
   test('says so where the browser cannot run the program', async () => {
-    const context = await browser.newContext();
+    const context = await sessions.browser.newContext();
     const page = await context.newPage();
     await page.addInitScript(() => { delete window.WebAssembly; });  // as an old browser
     await page.goto(pathToFileURL(pageFile).href);
@@ -319,7 +302,7 @@ describe('the scenario in the address', () => {
 
   test('while the keys of the address are typed the address stays, and is written once at the end', async () => {
     // On the real clock, so that the keys take many rounds.
-    const context = await browser.newContext();
+    const context = await sessions.browser.newContext();
     const page = await context.newPage();
     await page.addInitScript(() => {
       window.addressWrites = [];
@@ -344,7 +327,7 @@ describe('the scenario in the address', () => {
 
   test('keys of the address that take long say how far they are, and Esc still ends them at once', async () => {
     // On the real clock: a million restarting keys take many seconds.
-    const context = await browser.newContext();
+    const context = await sessions.browser.newContext();
     const page = await context.newPage();
     await page.goto(pathToFileURL(pageFile).href + '#clock=1000&keys=enter,up*499999,down*500000');
     const progress = page.locator('#progress');

@@ -3,28 +3,18 @@
 // scrolls, also at 400 % zoom.
 //   node small_windows_test.mjs PAGE SNAPSHOT_TOOL
 import assert from 'node:assert/strict';
-import { after, afterEach, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { skipUnlessPresent } from './test_prerequisites.mjs';
 
 const [pageFile, snapshotTool] = process.argv.slice(2);
 skipUnlessPresent(pageFile, snapshotTool);
-const { launchBrowser, openPage, pressKeys } = await import('./page_driver.mjs');
+const { pageSessions, pressKeys } = await import('./page_driver.mjs');
 
-let browser;
-let opened = [];
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
-afterEach(async () => {
-  for (const session of opened) {
-    assert.deepEqual(session.problems, [], 'errors or warnings in the console');
-    await session.close();
-  }
-  opened = [];
-});
+// Each page is checked for errors and warnings in its console when its test ends.
+const sessions = pageSessions();
 
 async function open(viewport, options) {
-  const session = await openPage(browser, pageFile, 43200, viewport, options);
-  opened.push(session);
+  const session = await sessions.open(pageFile, 43200, viewport, options);
   await session.step();
   return session;
 }
