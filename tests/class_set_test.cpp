@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "four_digits.h"
 #include "snapshot_command.h"
 
 namespace kolmera {
@@ -140,20 +141,6 @@ std::string four_decimals(const std::string& plain) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", std::stod(plain));
     return text;
-}
-
-// Four significant digits in fixed notation, by way of the C library's exponent form.
-std::string four_digits(double value) {
-    if (value == 0) return "0";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3e", std::abs(value));
-    const std::string digits = std::string(1, text[0]) + std::string(text + 2, 3);
-    const int exponent = std::atoi(text + 6);
-    std::string fixed;
-    if (exponent < 0) fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    else if (exponent >= 3) fixed = digits + std::string(static_cast<std::size_t>(exponent - 3), '0');
-    else fixed = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." + digits.substr(static_cast<std::size_t>(exponent) + 1);
-    return (value < 0 ? "-" : "") + fixed;
 }
 
 // A CSV number, with its decimal comma, as a double.

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "sheet_reading.h"
+#include "four_digits.h"
 #include "snapshot_command.h"
 
 namespace kolmera {
@@ -71,21 +72,6 @@ std::vector<std::string> panel_fields(const std::string& row) {
 std::string pdf_text(const std::string& pdf, int page) {
     const std::string p = std::to_string(page);
     return run_command("pdftotext -f " + p + " -l " + p + " " + pdf + " -").out;
-}
-
-// Four significant digits in fixed notation, by way of the C library's exponent form:
-// "%.3e" gives the digits, the exponent says where the point goes.
-std::string four_digits(double value) {
-    if (value == 0) return "0";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3e", std::abs(value));
-    const std::string digits = std::string(1, text[0]) + std::string(text + 2, 3);
-    const int exponent = std::atoi(text + 6);
-    std::string fixed;
-    if (exponent < 0) fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    else if (exponent >= 3) fixed = digits + std::string(static_cast<std::size_t>(exponent - 3), '0');
-    else fixed = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." + digits.substr(static_cast<std::size_t>(exponent) + 1);
-    return (value < 0 ? "-" : "") + fixed;
 }
 
 // One in the last digit of a number as written: 0.001 for "4.154".
@@ -353,17 +339,12 @@ TEST(SheetTexts, NameTheCoefficientTheVelocitiesAndTheDecimalPoint) {
               std::string::npos);
 }
 
-struct Word {
-    std::string text;
-    double left, top, right, bottom;  // points, y down
-};
-
-std::vector<Word> words_on(const std::string& pdf, int page) {
+std::vector<WordBox> words_on(const std::string& pdf, int page) {
     const std::string p = std::to_string(page);
     const std::string words = run_command("pdftotext -bbox -f " + p + " -l " + p + " " + pdf + " -").out;
     static const std::regex word(
         R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-    std::vector<Word> found;
+    std::vector<WordBox> found;
     for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator(); ++it)
         found.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
     return found;
@@ -376,12 +357,12 @@ TEST(SheetQuestions, EachAnswerHasALineOfItsOwnWithRoomToWork) {
     const std::string pdf = temporary_file("questions", ".pdf");
     ASSERT_EQ(snapshot("--clock 1000 --sheet " + pdf).status, 0);
     EXPECT_NE(run_command("pdfinfo " + pdf).out.find("Pages:           1\n"), std::string::npos);
-    const std::vector<Word> words = words_on(pdf, 1);
+    const std::vector<WordBox> words = words_on(pdf, 1);
     std::remove(pdf.c_str());
     const double mm = 72 / 25.4, column_right = (15.0 + 88.0) * mm;
     // The answers' lines, indented 3 mm under their questions, each ending in "=".
-    std::map<long, std::vector<Word>> lines;
-    for (const Word& w : words)
+    std::map<long, std::vector<WordBox>> lines;
+    for (const WordBox& w : words)
         if (w.left < column_right && w.top > 200 * mm && w.top < 264 * mm) lines[std::lround(w.top * 10)].push_back(w);
     std::vector<double> answers_at;
     double lowest = 0;
@@ -395,7 +376,7 @@ TEST(SheetQuestions, EachAnswerHasALineOfItsOwnWithRoomToWork) {
     // vóór and na of the momentum and of the energy, the share, e.
     EXPECT_EQ(answers_at.size(), 6u);
     for (std::size_t i = 1; i < answers_at.size(); ++i) EXPECT_GT(answers_at[i] - answers_at[i - 1], 4.5 * mm);
-    for (const Word& w : words)
+    for (const WordBox& w : words)
         if (w.text == "Thuis") {
             EXPECT_GT(w.top, lowest + 2 * mm) << "the questions end above the foot";
         }
@@ -447,7 +428,7 @@ std::vector<Stroke> strokes_in(const std::string& svg) {
 bool near(double x0, double y0, double x1, double y1) { return std::hypot(x1 - x0, y1 - y0) < 0.1; }
 
 // Whether the segment passes through the box (sampled every 0.05 pt).
-bool through(const Stroke& s, const Word& box) {
+bool through(const Stroke& s, const WordBox& box) {
     const int steps = static_cast<int>(std::hypot(s.x1 - s.x0, s.y1 - s.y0) / 0.05) + 1;
     for (int i = 0; i <= steps; ++i) {
         const double x = s.x0 + (s.x1 - s.x0) * i / steps, y = s.y0 + (s.y1 - s.y0) * i / steps;
@@ -469,7 +450,7 @@ TEST(SheetParallelograms, BothGoForwardAndTheLabelStandsClear) {
         ASSERT_EQ(snapshot(std::string(options) + " --answers --sheet " + svg).status, 0);
         ASSERT_EQ(snapshot(std::string(options) + " --answers --sheet " + pdf).status, 0);
         const std::vector<Stroke> strokes = strokes_in(read_file(svg));
-        const std::vector<Word> words = words_on(pdf, 2);
+        const std::vector<WordBox> words = words_on(pdf, 2);
         const std::string text = pdf_text(pdf, 2);
         std::remove(svg.c_str());
         std::remove(pdf.c_str());
@@ -509,9 +490,9 @@ TEST(SheetParallelograms, BothGoForwardAndTheLabelStandsClear) {
         const struct {
             double x, y, width, height;
         } frame{15 * mm, 163 * mm, 180 * mm, 90 * mm};
-        Word label{"", 1e9, 1e9, -1e9, -1e9};
+        WordBox label{"", 1e9, 1e9, -1e9, -1e9};
         int parts = 0;
-        for (const Word& w : words)
+        for (const WordBox& w : words)
             if (w.top > frame.y && w.bottom < frame.y + frame.height && (w.text == "p" || w.text == "(vóór" || w.text == "en" || w.text == "na)")) {
                 ++parts;
                 label = {"", std::min(label.left, w.left), std::min(label.top, w.top), std::max(label.right, w.right),
@@ -530,17 +511,17 @@ TEST(SheetParallelograms, BothGoForwardAndTheLabelStandsClear) {
 }
 
 // DejaVu Sans's words stand 1.07 times their size high in pdftotext's boxes: in points.
-double size_of(const Word& w) { return (w.bottom - w.top) / 1.07; }
+double size_of(const WordBox& w) { return (w.bottom - w.top) / 1.07; }
 
 // No text of an answers page is below 8 pt, a plain value beside an overflowing field too.
 TEST(SheetAnswers, NoTextIsSmallerThanEightPoints) {
     for (const char* options : {"--clock 1000 --keys enter,right*100,3*30", "--clock 1000 --keys enter,right*35"}) {
         const std::string pdf = temporary_file("answers", ".pdf");
         ASSERT_EQ(snapshot(std::string(options) + " --answers --sheet " + pdf).status, 0);
-        const std::vector<Word> words = words_on(pdf, 2);
+        const std::vector<WordBox> words = words_on(pdf, 2);
         std::remove(pdf.c_str());
         EXPECT_GT(words.size(), 100u);
-        for (const Word& w : words) EXPECT_GE(size_of(w), 8.0 - 0.05) << options << ": " << w.text;
+        for (const WordBox& w : words) EXPECT_GE(size_of(w), 8.0 - 0.05) << options << ": " << w.text;
     }
 }
 
@@ -582,7 +563,7 @@ TEST(SheetOptions, AWebAddressTooLongForTwoLinesIsRefused) {
     ASSERT_TRUE(std::regex_search(r.err, m, std::regex("leaves ([0-9]+) characters")));
     ASSERT_EQ(snapshot("--clock 1000 --keys enter,3*4 --sheet " + pdf + " --web-address " + page.substr(0, std::stoul(m[1]))).status, 0);
     std::set<long> lines;
-    for (const Word& w : words_on(pdf, 1)) {
+    for (const WordBox& w : words_on(pdf, 1)) {
         if (w.top < 262 * 72 / 25.4) continue;
         EXPECT_GE(size_of(w), 8.0 - 0.05) << w.text;
         if (w.text.find("kkkk") != std::string::npos) lines.insert(std::lround(w.top));

@@ -94,8 +94,8 @@ TableRow empty_row(const char* label, bool total) {
     return row;
 }
 
-// A velocity as the panel shows it; a momentum, which the panel does not show, plainly.
-// A momentum, which the panel does not show, to four significant digits of its particle's.
+// A velocity as the panel shows it; a momentum, which the panel does not show, to four
+// significant digits of its particle's.
 TableCell in_panel_field(float value) { return {in_field(value), plain_beside(value), false}; }
 TableCell written(const std::string& text) { return {text, "", false}; }
 
