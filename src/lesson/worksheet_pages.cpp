@@ -167,8 +167,9 @@ void draw_student_name(Page& page, const Worksheet& sheet) {
     show_text_fitting(page, right - width, 10.0, size, name_width_mm, name, Weight::bold);
 }
 
-// Each answer on a line of its own, the whole column wide to work on.
-void draw_questions(Page& page, double x, double y) {
+// Each answer on a line of its own, the whole column wide to work on, the lines
+// `answer_step` mm apart.
+void draw_questions(Page& page, double x, double y, double answer_step) {
     set_grey(page, 0.0);
     show_text(page, x, y, 3.4, "Vragen", Weight::bold);
     const std::vector<std::pair<std::vector<const char*>, std::vector<const char*>>> questions = {
@@ -184,7 +185,7 @@ void draw_questions(Page& page, double x, double y) {
             show_text_fitting(page, x, y, small, column_mm, line);
         }
         for (const char* answer : answers) {
-            y += 5.0;
+            y += answer_step;
             show_text_fitting(page, x + 3.0, y, small, column_mm - 3.0, answer);
             writing_line(page, x + 3.0, y, column_mm - 3.0);
         }
@@ -266,16 +267,20 @@ void draw_students_page(Page& page, const Worksheet& sheet) {
         y += 3.5;
     }
 
+    // The tables and the questions move down after a second note under the picture, the
+    // answers' lines closer together so that they end above the foot.
+    const double tables = std::max(178.0, y + 2.0);
     const std::array<TableRow, 3> rows = {empty_row("deeltje 1", false), empty_row("deeltje 2", false),
                                           empty_row("totaal", true)};
-    draw_table(page, {page_margin_mm, 178.0, column_mm, 0}, "Vóór de botsing", rows, 7.0);
-    draw_table(page, {page_margin_mm + column_mm + 4.0, 178.0, column_mm, 0}, "Na de botsing", rows, 7.0);
+    draw_table(page, {page_margin_mm, tables, column_mm, 0}, "Vóór de botsing", rows, 7.0);
+    draw_table(page, {page_margin_mm + column_mm + 4.0, tables, column_mm, 0}, "Na de botsing", rows, 7.0);
 
-    draw_questions(page, page_margin_mm, 212.0);
+    const double questions = tables + 34.0;
+    draw_questions(page, page_margin_mm, questions, std::clamp((261.0 - questions - 5 * 3.8) / 6, 3.6, 5.0));
     const double right = page_margin_mm + column_mm + 4.0;
     set_grey(page, 0.0);
-    show_text_fitting(page, right, 212.0, small, column_mm, "Teken hier de impulsparallellogrammen (kies een schaal):");
-    const Box sketch{right, 215.0, column_mm, 44.0};
+    show_text_fitting(page, right, questions, small, column_mm, "Teken hier de impulsparallellogrammen (kies een schaal):");
+    const Box sketch{right, questions + 3.0, column_mm, 259.0 - questions - 3.0};
     draw_light_grid(page, sketch, 5.0);
     draw_footer(page, sheet, true);
 }
