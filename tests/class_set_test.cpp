@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "four_digits.h"
 #include "snapshot_command.h"
 
 namespace kolmera {
@@ -133,12 +135,18 @@ std::vector<SummaryRow> summary_rows(const std::string& text) {
     return rows;
 }
 
-// A number of the summary in the panel's template of four decimals, as the answers page's
-// table writes a velocity.
+// A velocity in the panel's template of four decimals, as the answers page's table and the
+// summary write it.
 std::string four_decimals(const std::string& plain) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", std::stod(plain));
     return text;
+}
+
+// A CSV number, with its decimal comma, as a double.
+double csv_number(std::string field) {
+    std::replace(field.begin(), field.end(), ',', '.');
+    return std::stod(field);
 }
 
 class ClassOfThirty : public testing::Test {
@@ -168,7 +176,8 @@ TEST_F(ClassOfThirty, GivesEachStudentOnePageOfAScenarioOfItsOwn) {
         const Panel panel = panel_of(options);
         EXPECT_TRUE(agrees(panel.velocity, particle_2_on(answers))) << panel.velocity << " on the answers page as "
                                                                      << particle_2_on(answers);
-        EXPECT_NE(answers.find("kolmerascoeff. : " + panel.e), std::string::npos) << panel.e;
+        EXPECT_NE(answers.find("restitutiecoëfficiënt e = " + panel.e + " (op het scherm: kolmerascoeff.)"), std::string::npos)
+            << panel.e;
         scenarios.insert(particle_2_on(answers) + " " + panel.e);
         restitutions.insert(panel.e);
 
@@ -208,29 +217,68 @@ TEST_F(ClassOfThirty, SummaryAgreesWithEachAnswersPageAndTheData) {
         const std::string students = page_text(files_.sheets, static_cast<int>(i) + 1);
         EXPECT_EQ(students.find("(" + row.px + ", " + row.py + ")"), std::string::npos);
 
-        // The spreadsheet's row: the same numbers, with decimal commas.
-        std::string comma = row.ux1 + ";" + row.uy1 + ";" + row.ux2 + ";" + row.uy2 + ";" + row.px + ";" + row.py + ";" +
-                            row.lost + ";" + row.e;
-        std::replace(comma.begin(), comma.end(), '.', ',');
+        // The spreadsheet's row: the same numbers in full, with decimal commas; rounded, the
+        // summary's (the velocities as the panel's template, the rest to four digits).
         const std::string& line = lines[i + 1];
         EXPECT_EQ(line.rfind(std::to_string(i + 1) + ";Leerling " + std::to_string(i + 1) + ";kolmera --clock ", 0), 0u)
             << line;
-        EXPECT_NE(line.find(";" + comma), std::string::npos) << comma << " in " << line;
+        std::vector<std::string> fields;
+        std::istringstream in(line.substr(0, line.size() - 1));
+        for (std::string f; std::getline(in, f, ';');) fields.push_back(f);
+        ASSERT_EQ(fields.size(), 12u) << line;
+        for (std::size_t f = 4; f < 12; ++f) EXPECT_EQ(fields[f].find('.'), std::string::npos) << "decimal commas";
+        // The panel rounds the float's exact value.
+        const std::string* const velocities[] = {&row.ux1, &row.uy1, &row.ux2, &row.uy2};
+        for (std::size_t v = 0; v < 4; ++v) {
+            char panel[32];
+            std::snprintf(panel, sizeof panel, "%.4f", double{static_cast<float>(csv_number(fields[4 + v]))});
+            EXPECT_EQ(*velocities[v], panel) << line;
+        }
+        const std::string* const rounded[] = {&row.px, &row.py, &row.lost, &row.e};
+        for (std::size_t v = 0; v < 4; ++v) {
+            // A share (the energy lost, e) under half the fourth decimal is rounding noise: 0.
+            const double full = csv_number(fields[8 + v]);
+            EXPECT_EQ(*rounded[v], v >= 2 && std::abs(full) < 0.00005 ? "0" : four_digits(full)) << line;
+        }
+        if (i == 0) {
+            EXPECT_NE(line.find(";0,054912508;-4,1544013;0,45658654;0,049999863"), std::string::npos)
+                << "the CSV keeps every digit: " << line;
+        }
     }
+    // Student 1's row worked by hand from the issue's figures: px 0.054912508, py -4.1544013,
+    // the share 0.45658654 and e 0.049999863.
+    EXPECT_EQ(rows[0].px, "0.05491");
+    EXPECT_EQ(rows[0].py, "-4.154");
+    EXPECT_EQ(rows[0].lost, "0.4566");
+    EXPECT_EQ(rows[0].e, "0.05000");
+    EXPECT_EQ(rows[0].ux1, "-0.0282");
+    EXPECT_EQ(rows[0].uy2, "-1.5230");
+}
+
+// The summary's head gives the command that makes the class again, with its clock.
+TEST_F(ClassOfThirty, SummaryPrintsTheCommandThatMakesTheClassAgain) {
+    const std::string summary = std::regex_replace(page_text(files_.answers, 1), std::regex("\n"), " ");
+    EXPECT_NE(summary.find("Deze klas opnieuw maken: kolmera-snapshot --clock 43200 --class 30 --sheet " + files_.sheets +
+                           " --answer-sheet " + files_.answers + " --data " + files_.data),
+              std::string::npos)
+        << summary;
 }
 
 TEST_F(ClassOfThirty, SameCommandGivesTheSameFiles) {
-    const ClassFiles again = make_class("--clock 43200 --class 30");
-    EXPECT_EQ(file_text(again.sheets), file_text(files_.sheets));
-    EXPECT_EQ(file_text(again.answers), file_text(files_.answers));
-    EXPECT_EQ(file_text(again.data), file_text(files_.data));
-    remove_files(again);
+    // The very command again, into the same names (the summary prints the command).
+    const std::string sheets = file_text(files_.sheets), answers = file_text(files_.answers), data = file_text(files_.data);
+    const Result again = snapshot("--clock 43200 --class 30 --sheet " + files_.sheets + " --answer-sheet " + files_.answers +
+                                  " --data " + files_.data);
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(file_text(files_.sheets), sheets);
+    EXPECT_EQ(file_text(files_.answers), answers);
+    EXPECT_EQ(file_text(files_.data), data);
 
     // The data alone, without the pages: the same rows.
-    const std::string data = temporary_file("data_alone", ".csv");
-    ASSERT_EQ(snapshot("--clock 43200 --class 30 --data " + data).status, 0);
-    EXPECT_EQ(file_text(data), file_text(files_.data));
-    std::remove(data.c_str());
+    const std::string alone = temporary_file("data_alone", ".csv");
+    ASSERT_EQ(snapshot("--clock 43200 --class 30 --data " + alone).status, 0);
+    EXPECT_EQ(file_text(alone), data);
+    std::remove(alone.c_str());
 
     const ClassFiles other = make_class("--clock 43201 --class 30");
     EXPECT_NE(command_on(page_text(other.sheets, 1)), command_on(page_text(files_.sheets, 1)));
@@ -254,6 +302,44 @@ TEST(ClassList, PutsEachNameOnItsPage) {
     const std::vector<std::string> lines = lines_of(file_text(files.data));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[3].rfind("3;\"Zoë Ça;va \"\"Zo\"\"\";kolmera", 0), 0u) << lines[3];
+    remove_files(files);
+    std::remove(list.c_str());
+}
+
+// A name too long for its line at 8 pt is printed shortened, with an ellipsis, at 8 pt or
+// more, and a line on stderr says how; a name that fits is printed whole, in silence.
+TEST(ClassList, ANameTooLongForItsLineIsShortenedWithAnEllipsis) {
+    const std::string list = temporary_file("names", ".txt");
+    std::string long_name;
+    for (int i = 0; long_name.size() < 200; ++i) long_name += "Wilhelmina" + std::to_string(i) + " ";
+    long_name.pop_back();
+    std::ofstream(list, std::ios::binary) << "Anna de Vries\n" << long_name << "\n";
+    const ClassFiles files{temporary_file("class", ".pdf"), temporary_file("answers", ".pdf"), ""};
+    const Result r = snapshot("--clock 1000 --class " + list + " --sheet " + files.sheets + " --answer-sheet " + files.answers);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = lines_of(r.err);
+    ASSERT_EQ(lines.size(), 1u) << r.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(lines[0], m, std::regex("kolmera-snapshot: the class list " + list + ": \"" + long_name +
+                                                         "\" is too long for its line at 8 pt: printed as \"(Wilhelmina0 .*)…\" on the summary")))
+        << lines[0];
+    EXPECT_EQ(long_name.rfind(m[1].str(), 0), 0u) << "a head of the name";
+    // On each page its words stand at 8 pt or more, and the name ends in an ellipsis.
+    static const std::regex word(R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
+    for (const auto& [pdf, page] : {std::pair{files.sheets, 2}, std::pair{files.answers, 1}, std::pair{files.answers, 3}}) {
+        SCOPED_TRACE(pdf + " page " + std::to_string(page));
+        const std::string p = std::to_string(page);
+        const std::string words = run_command("pdftotext -bbox -f " + p + " -l " + p + " " + pdf + " -").out;
+        bool ellipsis = false;
+        for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator(); ++it) {
+            const std::string text = (*it)[3];
+            if (text.find("Wilhelmina") == std::string::npos && text.find("…") == std::string::npos) continue;
+            EXPECT_GE((std::stod((*it)[2]) - std::stod((*it)[1])) / 1.07, 8.0 - 0.05) << text;
+            ellipsis = ellipsis || text.find("…") != std::string::npos;
+        }
+        EXPECT_TRUE(ellipsis);
+    }
+    EXPECT_NE(page_text(files.sheets, 1).find("Anna de Vries"), std::string::npos);
     remove_files(files);
     std::remove(list.c_str());
 }
@@ -335,17 +421,23 @@ TEST(ClassList, ASpreadsheetKeepsAFormulaNameAsText) {
 // Without --clock, the line on stderr gives the command that makes the same class again.
 TEST(ClassList, WithoutAClockTheCommandThatMakesItAgainIsPrinted) {
     const std::string first = temporary_file("first", ".csv"), again = temporary_file("again", ".csv");
-    const Result r = snapshot("--class 3 --exposures 5 --data " + first);
+    const std::string answers = temporary_file("first", ".pdf");
+    const Result r = snapshot("--class 3 --exposures 5 --data " + first + " --answer-sheet " + answers);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = lines_of(r.err);
     ASSERT_EQ(lines.size(), 1u) << r.err;
     std::smatch m;
     ASSERT_TRUE(std::regex_match(lines[0], m,
-                                 std::regex("kolmera-snapshot: the same class again: kolmera-snapshot "
-                                            "(--clock [0-9]+\\.[0-9][0-9]) --class 3 --exposures 5 --data (.*)")))
+                                 std::regex("kolmera-snapshot: the same class again: (kolmera-snapshot "
+                                            "(--clock [0-9]+\\.[0-9][0-9]) --class 3 --exposures 5 --data (.*) "
+                                            "--answer-sheet .*)")))
         << lines[0];
-    EXPECT_EQ(m[2], first);
-    const Result repeated = snapshot(m[1].str() + " --class 3 --exposures 5 --data " + again);
+    EXPECT_EQ(m[3], first);
+    // The summary page says the same.
+    const std::string summary = std::regex_replace(page_text(answers, 1), std::regex("\\n"), " ");
+    EXPECT_NE(summary.find("Deze klas opnieuw maken: " + m[1].str()), std::string::npos) << summary;
+    std::remove(answers.c_str());
+    const Result repeated = snapshot(m[2].str() + " --class 3 --exposures 5 --data " + again);
     ASSERT_EQ(repeated.status, 0) << repeated.err;
     EXPECT_EQ(repeated.err, "") << "with --clock, no line";
     EXPECT_EQ(file_text(again), file_text(first));

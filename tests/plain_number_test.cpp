@@ -43,5 +43,32 @@ TEST(PlainNumber, ReadsBackAsTheSameFloat) {
     }
 }
 
+// Four significant digits as a teacher writes them, worked by hand: trailing zeros kept,
+// no exponent, a rounding up into the next decade, and rounding noise below the fourth
+// digit of the quantity's scale as 0.
+TEST(FourSignificantDigits, WritesWhatATeacherWrites) {
+    const struct {
+        double value, scale;
+        const char* written;
+    } cases[] = {
+        {0.4499999, 0, "0.4500"},       {0.54999995, 0, "0.5500"},     {1.0000001, 0, "1.000"},
+        {0.054912508, 4.2, "0.05491"},  {-6.764052e-05, 0, "-0.00006764"}, {1.2327477e-07, 1, "0"},
+        {-1.2e-08, 4.2, "0"},           {9.99996, 0, "10.00"},         {123456.7, 0, "123500"},
+        {1.5e20, 0, "150000000000000000000"}, {0.0, 0, "0"},          {-2.5, 0, "-2.500"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(four_significant_digits(c.value, c.scale).text, c.written) << c.written;
+}
+
+TEST(FourSignificantDigits, TotalsThatAgreeWithinTheRoundingPrintAsTheOneBefore) {
+    const RoundedPair close = agreeing_totals(0.054915001, 0.054914999);  // 0.05492 and 0.05491 alone
+    EXPECT_EQ(close.before, "0.05492");
+    EXPECT_EQ(close.after, "0.05492");
+    const RoundedPair apart = agreeing_totals(1.0, 0.9);
+    EXPECT_EQ(apart.before, "1.000");
+    EXPECT_EQ(apart.after, "0.9000");
+    const RoundedPair from_zero = agreeing_totals(0.0, 0.3, 2.0);
+    EXPECT_EQ(from_zero.after, "0.3000");
+}
+
 }  // namespace
 }  // namespace kolmera

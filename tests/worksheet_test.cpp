@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <regex>
 #include <sstream>
 
 #include "sheet_reading.h"
+#include "four_digits.h"
 #include "snapshot_command.h"
 
 namespace kolmera {
@@ -71,6 +74,12 @@ std::string pdf_text(const std::string& pdf, int page) {
     return run_command("pdftotext -f " + p + " -l " + p + " " + pdf + " -").out;
 }
 
+// One in the last digit of a number as written: 0.001 for "4.154".
+double last_digit(const std::string& written) {
+    const std::size_t point = written.find('.');
+    return point == std::string::npos ? 1.0 : std::pow(10.0, -static_cast<double>(written.size() - point - 1));
+}
+
 class Sheet : public testing::TestWithParam<SheetCase> {};
 
 TEST_P(Sheet, PdfShowsThePanelsNumbersAndTheCommandOnA4) {
@@ -101,16 +110,16 @@ TEST_P(Sheet, PdfShowsThePanelsNumbersAndTheCommandOnA4) {
         EXPECT_NE(teachers.find(velocity), std::string::npos) << velocity << " in\n" << teachers;
     EXPECT_NE(teachers.find("m2 = " + particle_2[2]), std::string::npos);
 
-    // Beside a velocity too wide for its field, its plain value: the very float, read back.
-    std::vector<float> plain;
-    static const std::regex written(R"(= (-?[0-9]+(\.[0-9]+)?(e[+-][0-9]+)?))");
+    // Beside a velocity too wide for its field, its value to four significant digits.
+    std::vector<std::string> plain;
+    static const std::regex written(R"(= (-?[0-9]+(\.[0-9]+)?))");
     for (auto it = std::sregex_iterator(teachers.begin(), teachers.end(), written); it != std::sregex_iterator(); ++it)
-        plain.push_back(std::strtof((*it)[1].str().c_str(), nullptr));
+        plain.push_back((*it)[1].str());
     const std::string state = snapshot(std::string(c.options) + " --state").out;
     for (const auto& [field, name] : {std::pair{particle_2[0], "vx2"}, std::pair{particle_2[1], "vy2"}}) {
         if (field[0] != '%') continue;
-        const float value = std::strtof(state_value(state, name).c_str(), nullptr);
-        EXPECT_NE(std::find(plain.begin(), plain.end(), value), plain.end()) << name << " " << field;
+        const double value = std::strtod(state_value(state, name).c_str(), nullptr);
+        EXPECT_NE(std::find(plain.begin(), plain.end(), four_digits(value)), plain.end()) << name << " " << field;
     }
     EXPECT_EQ(pdf_text(answers, 1), students) << "the answers follow the students' page unchanged";
 
@@ -235,49 +244,142 @@ TEST_P(Sheet, SvgIsXmlAndItsCirclesStandWhereTheVelocitiesPutThem) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, Sheet, testing::ValuesIn(sheet_cases),
                          [](const testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 
-// The answers beyond the panel's values are written as a person writes them: the shortest
-// form of the float, a leading zero, no negative zero; totals equal as floats print alike.
-TEST(SheetAnswers, TotalsAndEnergiesReadBackAsTheirFloats) {
-    for (const char* options : {"--clock 1000", "--clock 43200 --keys enter,3*48", "--clock 40000 --keys enter,2*20,+",
-                                "--clock 1000 --keys enter,right*100,3*30"}) {
+TEST(SheetAnswers, FourDigitsOfTheTestAreHandWorked) {
+    const std::pair<double, const char*> cases[] = {{0.054912508, "0.05491"}, {-4.1544013, "-4.154"}, {0.4499999, "0.4500"},
+                                                    {1.0000001, "1.000"},    {-6.764052e-05, "-0.00006764"},
+                                                    {12345.6, "12350"},      {9.99996, "10.00"}};
+    for (const auto& [value, written] : cases) EXPECT_EQ(four_digits(value), written);
+}
+
+// The answers beyond the panel's values are written to four significant digits, trailing
+// zeros kept, never in exponent form nor as "-0"; totals before and after that agree within
+// that rounding print alike, as the value before.
+TEST(SheetAnswers, TotalsAndEnergiesAreWrittenToFourSignificantDigits) {
+    const struct {
+        const char* options;
+        const char* e;     // hand-worked: elastic, between, sticking
+        const char* lost;  // nothing lost where the collision is elastic
+    } cases[] = {
+        {"--clock 1000", "1.000", "0"},
+        {"--clock 43200 --keys enter,3*48", "1.000", "0"},
+        {"--clock 40000 --keys enter,2*20,+", "0", nullptr},
+        {"--clock 1000 --keys enter,right*100,3*30", "1.000", "0"},
+        {"--clock 58532.02 --keys enter,1*2,down,right*2,2*19", "0.05000", "0.4566"},
+        {"--clock 63544.27 --keys enter,3*4,up,right*2,2*11", "0.4500", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
         const std::string pdf = temporary_file("answers", ".pdf");
-        ASSERT_EQ(snapshot(std::string(options) + " --answers --sheet " + pdf).status, 0) << options;
+        ASSERT_EQ(snapshot(std::string(c.options) + " --answers --sheet " + pdf).status, 0);
         const std::string text = pdf_text(pdf, 2);
         std::remove(pdf.c_str());
-        const std::string state = snapshot(std::string(options) + " --state").out;
-        auto value = [&](const char* name) { return std::strtof(state_value(state, name).c_str(), nullptr); };
-        const std::string number = R"((-?[0-9]+(?:\.[0-9]+)?(?:e[+-][0-9]+)?))";
+        const std::string state = snapshot(std::string(c.options) + " --state").out;
+        auto value = [&](const char* name) { return std::strtod(state_value(state, name).c_str(), nullptr); };
+        const std::string number = R"((-?[0-9]+(?:\.[0-9]+)?))";
+        std::smatch before, after;
+        ASSERT_TRUE(std::regex_search(text, before, std::regex("Totale impuls vóór: \\(px, py\\) = \\(" + number + ", " + number + "\\)")))
+            << text;
+        ASSERT_TRUE(std::regex_search(text, after, std::regex("na: \\(px, py\\) = \\(" + number + ", " + number + "\\)"))) << text;
+        // The totals' scale is the longest particle momentum; a total smaller than its
+        // fourth digit is rounding noise, as the start scenario's py = m1 * 0.
+        const double m1 = value("m1"), m2 = value("m2");
+        const double after_total[2] = {m1 * value("ux1") + m2 * value("ux2"), m1 * value("uy1") + m2 * value("uy2")};
+        const double before_total[2] = {value("px"), value("py")};
+        for (int i = 0; i < 2; ++i) {
+            const std::string written = before[i + 1];
+            if (std::abs(before_total[i]) > 1e-3) {
+                EXPECT_EQ(written, four_digits(before_total[i]));
+            } else {
+                EXPECT_EQ(written, "0") << before_total[i];
+            }
+            if (std::abs(after_total[i] - before_total[i]) <= last_digit(written) / 2) {
+                EXPECT_EQ(after[i + 1].str(), written) << "totals that agree print alike";
+            } else {
+                EXPECT_EQ(after[i + 1].str(), four_digits(after_total[i]));
+            }
+        }
         std::smatch m;
-        std::smatch after;
-        ASSERT_TRUE(std::regex_search(text, m, std::regex("Totale impuls vóór: \\(px, py\\) = \\(" + number + ", " + number + "\\)")))
-            << text;
-        ASSERT_TRUE(std::regex_search(text, after, std::regex("na: \\(px, py\\) = \\(" + number + ", " + number + "\\)")))
-            << text;
-        auto read = [](const std::smatch& found, int i) { return std::strtof(found[i].str().c_str(), nullptr); };
-        EXPECT_EQ(read(m, 1), value("px")) << options;
-        EXPECT_EQ(read(m, 2), value("py")) << options;
-        // Momentum after, summed in single precision from the velocities after.
-        const float m1 = value("m1"), m2 = value("m2");
-        const float px_after = m1 * value("ux1") + m2 * value("ux2"), py_after = m1 * value("uy1") + m2 * value("uy2");
-        EXPECT_EQ(read(after, 1), px_after) << options;
-        EXPECT_EQ(read(after, 2), py_after) << options;
-        if (px_after == value("px")) {
-            EXPECT_EQ(m[1].str(), after[1].str()) << "equal floats print alike";
-        }
-        ASSERT_TRUE(std::regex_search(text, m, std::regex("\\(vóór − na\\) / vóór = " + number))) << text;
-        if (value("e") == 1.0f) {
-            EXPECT_EQ(m[1].str(), "0") << "nothing is lost where the collision is elastic";
-        }
         ASSERT_TRUE(std::regex_search(text, m, std::regex("vóór: ½·m1·v1² \\+ ½·m2·v2² = " + number))) << text;
-        const double energy = 0.5 * m1 * (double(value("vx1")) * value("vx1") + double(value("vy1")) * value("vy1")) +
-                              0.5 * m2 * (double(value("vx2")) * value("vx2") + double(value("vy2")) * value("vy2"));
-        EXPECT_NEAR(std::strtod(m[1].str().c_str(), nullptr), energy, 1e-6 * energy) << options;
-        // No "-.5", no ".5", no "-0" standing alone, but in the panel's own fields (the
-        // given line repeats the panel's restitution field).
-        const std::string written = std::regex_replace(text, std::regex(R"(kolmerascoeff\. : \S+)"), "");
+        const double energy = 0.5 * m1 * (value("vx1") * value("vx1") + value("vy1") * value("vy1")) +
+                              0.5 * m2 * (value("vx2") * value("vx2") + value("vy2") * value("vy2"));
+        EXPECT_EQ(m[1].str(), four_digits(energy));
+        ASSERT_TRUE(std::regex_search(text, m, std::regex("e = \\|u1 − u2\\| / \\|v1 − v2\\| = " + number))) << text;
+        EXPECT_EQ(m[1].str(), c.e);
+        ASSERT_TRUE(std::regex_search(text, m, std::regex("\\(vóór − na\\) / vóór = " + number))) << text;
+        if (c.lost) {
+            EXPECT_EQ(m[1].str(), c.lost);
+        }
+        // No "-.5", no ".5", no "-0" standing alone, no exponent, but in the panel's own
+        // fields (the given line repeats the panel's restitution field).
+        const std::string written = std::regex_replace(text, std::regex(R"(restitutiecoëfficiënt e = \S+)"), "");
         EXPECT_FALSE(std::regex_search(written, std::regex(R"((^|[^0-9])-?\.[0-9])"))) << written;
-        EXPECT_FALSE(std::regex_search(written, std::regex(R"(-0([^.0-9e]|$))"))) << written;
+        EXPECT_FALSE(std::regex_search(written, std::regex(R"(-0([^.0-9]|$))"))) << written;
+        EXPECT_FALSE(std::regex_search(written, std::regex(R"([0-9]e[+-]?[0-9])"))) << written;
     }
+}
+
+// The panel's number for e, and the name the students' page gives it, stand side by side;
+// e's formula says which velocities are before and after; particle 1 is named as it prints;
+// both pages say in a line that their numbers have the screen's decimal point.
+TEST(SheetTexts, NameTheCoefficientTheVelocitiesAndTheDecimalPoint) {
+    const std::string pdf = temporary_file("texts", ".pdf");
+    ASSERT_EQ(snapshot("--clock 63544.27 --keys enter,3*4,up,right*2,2*11 --answers --sheet " + pdf).status, 0);
+    const std::string students = pdf_text(pdf, 1), answers = pdf_text(pdf, 2);
+    std::remove(pdf.c_str());
+    EXPECT_NE(students.find("4. Restitutiecoëfficiënt e = |u1 − u2| / |v1 − v2|,\nmet u de snelheden na de botsing en v die vóór:"),
+              std::string::npos)
+        << students;
+    EXPECT_NE(students.find("deeltje 1 (open cirkel)"), std::string::npos) << students;
+    EXPECT_EQ(students.find("(wit)"), std::string::npos);
+    EXPECT_NE(students.find("Getallen op dit blad hebben een decimale punt, zoals op het scherm: 0.25 is 0,25."),
+              std::string::npos);
+    EXPECT_NE(answers.find("restitutiecoëfficiënt e = 0.4500 (op het scherm: kolmerascoeff.)"), std::string::npos) << answers;
+    EXPECT_NE(answers.find("e = |u1 − u2| / |v1 − v2| = 0.4500 (u: na de botsing, v: vóór;"), std::string::npos) << answers;
+    EXPECT_NE(answers.find("Getallen met een decimale punt, zoals op het scherm; het CSV-bestand houdt decimale komma's"),
+              std::string::npos);
+}
+
+std::vector<WordBox> words_on(const std::string& pdf, int page) {
+    const std::string p = std::to_string(page);
+    const std::string words = run_command("pdftotext -bbox -f " + p + " -l " + p + " " + pdf + " -").out;
+    static const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::vector<WordBox> found;
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator(); ++it)
+        found.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    return found;
+}
+
+// Each answer to a question has a line of its own with at least 5 cm to write on after its
+// words (before, one line held the momenta before and after, about 4 cm each), and the page
+// stays one A4 page.
+TEST(SheetQuestions, EachAnswerHasALineOfItsOwnWithRoomToWork) {
+    const std::string pdf = temporary_file("questions", ".pdf");
+    ASSERT_EQ(snapshot("--clock 1000 --sheet " + pdf).status, 0);
+    EXPECT_NE(run_command("pdfinfo " + pdf).out.find("Pages:           1\n"), std::string::npos);
+    const std::vector<WordBox> words = words_on(pdf, 1);
+    std::remove(pdf.c_str());
+    const double mm = 72 / 25.4, column_right = (15.0 + 88.0) * mm;
+    // The answers' lines, indented 3 mm under their questions, each ending in "=".
+    std::map<long, std::vector<WordBox>> lines;
+    for (const WordBox& w : words)
+        if (w.left < column_right && w.top > 200 * mm && w.top < 264 * mm) lines[std::lround(w.top * 10)].push_back(w);
+    std::vector<double> answers_at;
+    double lowest = 0;
+    for (const auto& [top, line] : lines) {
+        if (std::abs(line.front().left - 18 * mm) > 0.5 * mm) continue;
+        EXPECT_EQ(line.back().text, "=");
+        EXPECT_GE(column_right - line.back().right, 50 * mm) << "at y " << top / 10.0 / mm << " mm";
+        answers_at.push_back(line.front().top);
+        lowest = std::max(lowest, line.front().bottom);
+    }
+    // vóór and na of the momentum and of the energy, the share, e.
+    EXPECT_EQ(answers_at.size(), 6u);
+    for (std::size_t i = 1; i < answers_at.size(); ++i) EXPECT_GT(answers_at[i] - answers_at[i - 1], 4.5 * mm);
+    for (const WordBox& w : words)
+        if (w.text == "Thuis") {
+            EXPECT_GT(w.top, lowest + 2 * mm) << "the questions end above the foot";
+        }
 }
 
 // A way back too long for one line at 8 pt goes on over a second, and no text of the page
@@ -304,6 +406,170 @@ TEST(SheetFooter, ALongWayBackWrapsRatherThanShrinking) {
     EXPECT_EQ(page.find(command), std::string::npos) << "on one line";
     EXPECT_NE(std::regex_replace(page, std::regex("\n *"), "").find(command), std::string::npos) << page;
     std::remove(pdf.c_str());
+}
+
+struct Stroke {
+    double width;
+    std::string colour;
+    double x0, y0, x1, y1;  // points, y down
+};
+
+// The straight strokes of one segment each in cairo's SVG.
+std::vector<Stroke> strokes_in(const std::string& svg) {
+    static const std::regex path(
+        R"re(stroke-width:([0-9.]+);[^"]*stroke:rgb\(([^)]*)\);[^"]*" d="M ([-0-9.]+) ([-0-9.]+) L ([-0-9.]+) ([-0-9.]+) ")re");
+    std::vector<Stroke> found;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), path); it != std::sregex_iterator(); ++it)
+        found.push_back({std::stod((*it)[1]), (*it)[2], std::stod((*it)[3]), std::stod((*it)[4]), std::stod((*it)[5]),
+                         std::stod((*it)[6])});
+    return found;
+}
+
+bool near(double x0, double y0, double x1, double y1) { return std::hypot(x1 - x0, y1 - y0) < 0.1; }
+
+// Whether the segment passes through the box (sampled every 0.05 pt).
+bool through(const Stroke& s, const WordBox& box) {
+    const int steps = static_cast<int>(std::hypot(s.x1 - s.x0, s.y1 - s.y0) / 0.05) + 1;
+    for (int i = 0; i <= steps; ++i) {
+        const double x = s.x0 + (s.x1 - s.x0) * i / steps, y = s.y0 + (s.y1 - s.y0) * i / steps;
+        if (x > box.left && x < box.right && y > box.top && y < box.bottom) return true;
+    }
+    return false;
+}
+
+// The answers page's parallelograms start both from the collision point, as the students
+// are asked to draw them: the one before has its corners at m1 v1, the total and m2 v2, and
+// its total is the one after's. The total's label stands clear of every line and 1 mm
+// inside the frame.
+TEST(SheetParallelograms, BothGoForwardAndTheLabelStandsClear) {
+    for (const char* options : {"--clock 1000", "--clock 58532.02 --keys enter,1*2,down,right*2,2*19",
+                                "--clock 40000 --keys enter,2*20,+", "--clock 1000 --keys enter,right*100,3*30",
+                                "--clock 43200 --keys enter,3*48", "--clock 5000 --keys enter,3*48,left*18"}) {
+        SCOPED_TRACE(options);
+        const std::string svg = temporary_file("answers", ".svg"), pdf = temporary_file("answers", ".pdf");
+        ASSERT_EQ(snapshot(std::string(options) + " --answers --sheet " + svg).status, 0);
+        ASSERT_EQ(snapshot(std::string(options) + " --answers --sheet " + pdf).status, 0);
+        const std::vector<Stroke> strokes = strokes_in(read_file(svg));
+        const std::vector<WordBox> words = words_on(pdf, 2);
+        const std::string text = pdf_text(pdf, 2);
+        std::remove(svg.c_str());
+        std::remove(pdf.c_str());
+        std::smatch scale;
+        ASSERT_TRUE(std::regex_search(text, scale, std::regex(R"(1 cm = ([0-9.]+) eenheden)"))) << text;
+        const double points_per_unit = 72.0 / 2.54 / std::stod(scale[1]);
+        const double mm = 72 / 25.4;
+
+        // The totals: the widest strokes, 1.3 mm before and 0.6 mm after.
+        const Stroke* before = nullptr;
+        const Stroke* after = nullptr;
+        for (const Stroke& s : strokes) {
+            if (std::abs(s.width - 1.3 * mm) < 0.01) before = &s;
+            if (std::abs(s.width - 0.6 * mm) < 0.01) after = &s;
+        }
+        ASSERT_TRUE(before && after);
+        EXPECT_TRUE(near(before->x0, before->y0, after->x0, after->y0)) << "from one point";
+        EXPECT_TRUE(near(before->x1, before->y1, after->x1, after->y1)) << "to one total";
+        const std::string state = snapshot(std::string(options) + " --state").out;
+        auto value = [&](const char* name) { return std::stod(state_value(state, name)); };
+        const double ox = before->x0, oy = before->y0;
+        EXPECT_TRUE(near(before->x1, before->y1, ox + value("px") * points_per_unit, oy - value("py") * points_per_unit));
+        // The before's sides in its colour: from the total's tip back to m1 v1 and to m2 v2.
+        const double corners[2][2] = {{value("m1") * value("vx1"), value("m1") * value("vy1")},
+                                      {value("m2") * value("vx2"), value("m2") * value("vy2")}};
+        for (const auto& corner : corners) {
+            const double x = ox + corner[0] * points_per_unit, y = oy - corner[1] * points_per_unit;
+            bool side = false;
+            for (const Stroke& s : strokes)
+                side = side || (s.colour == before->colour && s.width < 0.4 * mm &&
+                                ((near(s.x0, s.y0, x, y) && near(s.x1, s.y1, before->x1, before->y1)) ||
+                                 (near(s.x1, s.y1, x, y) && near(s.x0, s.y0, before->x1, before->y1))));
+            EXPECT_TRUE(side) << "a side to (" << corner[0] << ", " << corner[1] << ")";
+        }
+
+        // The label's words, as one box.
+        const struct {
+            double x, y, width, height;
+        } frame{15 * mm, 163 * mm, 180 * mm, 90 * mm};
+        WordBox label{"", 1e9, 1e9, -1e9, -1e9};
+        int parts = 0;
+        for (const WordBox& w : words)
+            if (w.top > frame.y && w.bottom < frame.y + frame.height && (w.text == "p" || w.text == "(vóór" || w.text == "en" || w.text == "na)")) {
+                ++parts;
+                label = {"", std::min(label.left, w.left), std::min(label.top, w.top), std::max(label.right, w.right),
+                         std::max(label.bottom, w.bottom)};
+            }
+        ASSERT_EQ(parts, 4);
+        EXPECT_GE(label.left - frame.x, 0.9 * mm);
+        EXPECT_GE(label.top - frame.y, 0.9 * mm);
+        EXPECT_GE(frame.x + frame.width - label.right, 0.9 * mm);
+        EXPECT_GE(frame.y + frame.height - label.bottom, 0.9 * mm);
+        for (const Stroke& s : strokes)
+            if (s.width > 0.3 * mm) {
+                EXPECT_FALSE(through(s, label)) << "a line through the label: " << s.x0 << " " << s.y0 << " " << s.x1 << " " << s.y1;
+            }
+    }
+}
+
+// DejaVu Sans's words stand 1.07 times their size high in pdftotext's boxes: in points.
+double size_of(const WordBox& w) { return (w.bottom - w.top) / 1.07; }
+
+// No text of an answers page is below 8 pt, a plain value beside an overflowing field too.
+TEST(SheetAnswers, NoTextIsSmallerThanEightPoints) {
+    for (const char* options : {"--clock 1000 --keys enter,right*100,3*30", "--clock 1000 --keys enter,right*35"}) {
+        const std::string pdf = temporary_file("answers", ".pdf");
+        ASSERT_EQ(snapshot(std::string(options) + " --answers --sheet " + pdf).status, 0);
+        const std::vector<WordBox> words = words_on(pdf, 2);
+        std::remove(pdf.c_str());
+        EXPECT_GT(words.size(), 100u);
+        for (const WordBox& w : words) EXPECT_GE(size_of(w), 8.0 - 0.05) << options << ": " << w.text;
+    }
+}
+
+// A web address whose scenario addresses do not fit two lines at 8 pt is refused, in one
+// line that says how many of its characters fit; that many fit, on two lines at 8 pt.
+TEST(SheetOptions, AWebAddressTooLongForTwoLinesIsRefused) {
+    const std::string page = "https://school.example/" + std::string(2000, 'k') + ".html";
+    const std::string folder = temporary_file("long_address", "");
+    ASSERT_EQ(run_command("mkdir -p " + folder).status, 0);
+    const std::string outputs[] = {"--clock 1000 --keys enter,3*4 --sheet " + folder + "/s.pdf",
+                                   "--clock 1000 --keys enter,3*4 --answer-sheet " + folder + "/a.pdf",
+                                   "--clock 1000 --class 3 --sheet " + folder + "/c.pdf --data " + folder + "/c.csv"};
+    for (const std::string& output : outputs) {
+        SCOPED_TRACE(output);
+        const Result r = snapshot(output + " --web-address " + page);
+        EXPECT_EQ(r.status, 2);
+        ASSERT_EQ(lines_of(r.err).size(), 1u) << r.err;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(r.err, m, std::regex(
+            R"(^kolmera-snapshot: --web-address has 2028 characters: a scenario's address must fit 2 lines at 8 pt at the foot of a sheet, which leaves ([0-9]+) characters for it\n$)")))
+            << r.err;
+        const std::size_t room = std::stoul(m[1]);
+        // Each line at 8 pt holds about 180 mm / 1.6 mm of "k": two lines, less the lead and
+        // the scenario's part, leave well over 100 and well under 220.
+        EXPECT_GT(room, 100u);
+        EXPECT_LT(room, 220u);
+        EXPECT_EQ(run_command("ls -A " + folder).out, "") << "nothing written";
+
+        const Result fits = snapshot(output + " --web-address " + page.substr(0, room));
+        EXPECT_EQ(fits.status, 0) << fits.err;
+        const Result longer = snapshot(output + " --web-address " + page.substr(0, room + 60));
+        EXPECT_EQ(longer.status, 2);
+        run_command("rm -f " + folder + "/*");
+    }
+    // The longest that fits: on two lines, none below 8 pt.
+    const std::string pdf = folder + "/fits.pdf";
+    const Result r = snapshot("--clock 1000 --keys enter,3*4 --sheet " + pdf + " --web-address " + page);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.err, m, std::regex("leaves ([0-9]+) characters")));
+    ASSERT_EQ(snapshot("--clock 1000 --keys enter,3*4 --sheet " + pdf + " --web-address " + page.substr(0, std::stoul(m[1]))).status, 0);
+    std::set<long> lines;
+    for (const WordBox& w : words_on(pdf, 1)) {
+        if (w.top < 262 * 72 / 25.4) continue;
+        EXPECT_GE(size_of(w), 8.0 - 0.05) << w.text;
+        if (w.text.find("kkkk") != std::string::npos) lines.insert(std::lround(w.top));
+    }
+    EXPECT_EQ(lines.size(), 2u) << "the address on two lines";
+    run_command("rm -r " + folder);
 }
 
 TEST(SheetOptions, BadValuesExitTwoNamingThem) {

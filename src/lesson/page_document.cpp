@@ -184,15 +184,17 @@ bool write_document(WorksheetFormat format, std::FILE* file, const std::vector<W
 
 bool write_worksheet(const Worksheet& sheet, WorksheetFormat format, std::FILE* file, std::string& error) {
     const bool svg = format == WorksheetFormat::svg;
-    return write_document(format, file, {sheet}, {false, !svg || !sheet.answers, sheet.answers}, error);
+    return write_document(format, file, {sheet}, {false, !svg || !sheet.answers, sheet.answers, ""}, error);
 }
 
 bool write_class_sheets(const std::vector<Worksheet>& sheets, std::FILE* file, std::string& error) {
-    return write_document(WorksheetFormat::pdf, file, sheets, {false, true, false}, error);
+    return write_document(WorksheetFormat::pdf, file, sheets, {false, true, false, ""}, error);
 }
 
-bool write_answer_sheet(const std::vector<Worksheet>& sheets, bool summary, std::FILE* file, std::string& error) {
-    return write_document(WorksheetFormat::pdf, file, sheets, {summary, false, true}, error);
+bool write_answer_sheet(const std::vector<Worksheet>& sheets, const std::optional<std::string>& class_command,
+                        std::FILE* file, std::string& error) {
+    return write_document(WorksheetFormat::pdf, file, sheets,
+                          {class_command.has_value(), false, true, class_command.value_or("")}, error);
 }
 
 }  // namespace kolmera

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ bool write_worksheet(const Worksheet& sheet, WorksheetFormat format, std::FILE* 
 bool write_class_sheets(const std::vector<Worksheet>& sheets, std::FILE* file, std::string& error);
 
 // The teacher's file: each sheet's answers page, led for a class by the summary, one row per
-// student.
-bool write_answer_sheet(const std::vector<Worksheet>& sheets, bool summary, std::FILE* file, std::string& error);
+// student, under `class_command`, the command that makes the class again; none for one
+// scenario.
+bool write_answer_sheet(const std::vector<Worksheet>& sheets, const std::optional<std::string>& class_command,
+                        std::FILE* file, std::string& error);
 
 }  // namespace kolmera

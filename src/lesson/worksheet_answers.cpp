@@ -1,6 +1,8 @@
 #include "lesson/worksheet_answers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace kolmera {
 
@@ -24,6 +26,9 @@ Answers answers_of(const Scenario& s) {
     a.py_before = s.py;
     a.px_after = a.after[0].px + a.after[1].px;
     a.py_after = a.after[0].py + a.after[1].py;
+    a.largest_momentum = 0;
+    for (const Motion& m : {a.before[0], a.before[1], a.after[0], a.after[1]})
+        a.largest_momentum = std::max(a.largest_momentum, std::hypot(m.px, m.py));
     a.energy_before = kinetic_energy(s.m1, s.vx1, s.vy1) + kinetic_energy(s.m2, s.vx2, s.vy2);
     a.energy_after = kinetic_energy(s.m1, s.ux1, s.uy1) + kinetic_energy(s.m2, s.ux2, s.uy2);
     // The share lost from the collision's own terms, (1 - e²) of the relative motion's

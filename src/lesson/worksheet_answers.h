@@ -16,6 +16,7 @@ struct Motion {
 struct Answers {
     Motion before[2], after[2];
     float px_before, py_before, px_after, py_after;
+    float largest_momentum;  // the longest of the particles' momenta, before or after: the totals' scale
     float energy_before, energy_after;
     float energy_lost;  // as a share of energy_before, from e and the relative velocity: exactly 0 when e = 1
     std::optional<float> e;  // none when the particles have no relative velocity

@@ -24,29 +24,56 @@ void show_text_fitting(Page& page, double x, double y, double size, double width
     show_text(page, x, y, natural > width ? size * width / natural : size, text, weight);
 }
 
-int show_text_wrapping(Page& page, double x, double y, double size, double width, double line_step,
-                       const std::string& text, const std::string& breaks, double indent) {
+std::string shortened_to_fit(const std::string& text, double width, Weight weight) {
+    if (text_width(smallest_text_mm, text, weight) <= width) return text;
+    std::string head = text;
+    while (!head.empty() && text_width(smallest_text_mm, head + "…", weight) > width) {
+        std::size_t end = head.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(head[end]) & 0xC0) == 0x80) --end;
+        head.erase(end);
+    }
+    while (!head.empty() && head.back() == ' ') head.pop_back();
+    return head + "…";
+}
+
+std::vector<std::string> wrapped_lines(double width, const std::string& text, const std::string& breaks, double indent) {
+    std::vector<std::string> lines;
     std::string rest = text;
-    int lines = 0;
-    for (double left = x, room = width;; left = x + indent, room = width - indent, y += line_step) {
-        ++lines;
+    for (double room = width;; room = width - indent) {
         if (text_width(smallest_text_mm, rest) <= room) {
-            show_text_fitting(page, left, y, size, room, rest);
+            lines.push_back(rest);
             return lines;
         }
         // The longest head that fits at the smallest size, ending after a break.
-        std::size_t cut = rest.find_first_of(breaks);
-        for (std::size_t next = cut; next != std::string::npos; next = rest.find_first_of(breaks, next + 1)) {
+        std::size_t cut = std::string::npos;
+        for (std::size_t next = rest.find_first_of(breaks); next != std::string::npos && next + 1 < rest.size();
+             next = rest.find_first_of(breaks, next + 1)) {
             if (text_width(smallest_text_mm, rest.substr(0, next + 1)) > room) break;
             cut = next;
         }
-        if (cut == std::string::npos || cut + 1 >= rest.size()) {
-            show_text_fitting(page, left, y, smallest_text_mm, room, rest);  // no break at all: it must shrink
-            return lines;
+        // No break fits: the longest head of whole characters that does, at least one.
+        if (cut == std::string::npos) {
+            std::size_t end = 0;
+            for (std::size_t next = end; next < rest.size(); end = next) {
+                next = next + 1;
+                while (next < rest.size() && (static_cast<unsigned char>(rest[next]) & 0xC0) == 0x80) ++next;
+                if (end > 0 && text_width(smallest_text_mm, rest.substr(0, next)) > room) break;
+            }
+            cut = end - 1;
         }
-        show_text_fitting(page, left, y, size, room, rest.substr(0, cut + 1));
+        lines.push_back(rest.substr(0, cut + 1));
         rest = rest.substr(cut + 1);
     }
+}
+
+int show_text_wrapping(Page& page, double x, double y, double size, double width, double line_step,
+                       const std::string& text, const std::string& breaks, double indent) {
+    const std::vector<std::string> lines = wrapped_lines(width, text, breaks, indent);
+    for (std::size_t i = 0; i < lines.size(); ++i, y += line_step) {
+        const double left = i == 0 ? x : x + indent;
+        show_text_fitting(page, left, y, size, width - (left - x), lines[i]);
+    }
+    return static_cast<int>(lines.size());
 }
 
 Colour grey(double level) { return {level, level, level}; }

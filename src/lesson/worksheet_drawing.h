@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "lesson/page.h"
 #include "lesson/page_text.h"
@@ -23,9 +24,16 @@ void show_text_fitting(Page& page, double x, double y, double size, double width
                        const std::string& text, Weight weight = Weight::normal);
 // The smallest size running text is made, 8 pt.
 inline constexpr double smallest_text_mm = 8.0 / points_per_mm;
-// Text made smaller where needed to fit `width` mm, down to 8 pt; beyond that it breaks
-// after one of `breaks` (the last that fits) and goes on `line_step` mm lower, indented by
-// `indent` mm. Returns the number of lines.
+// `text` whole where it fits `width` mm at 8 pt, else its longest head that fits with an
+// ellipsis after it.
+std::string shortened_to_fit(const std::string& text, double width, Weight weight = Weight::normal);
+// The lines `text` takes in `width` mm at 8 pt: broken after the last of `breaks` that fits,
+// or where none does between two characters, each line after the first indented by
+// `indent` mm.
+std::vector<std::string> wrapped_lines(double width, const std::string& text, const std::string& breaks,
+                                       double indent = 4.0);
+// Text made smaller where needed to fit `width` mm, down to 8 pt; beyond that it goes on
+// over the wrapped lines, `line_step` mm apart. Returns the number of lines.
 int show_text_wrapping(Page& page, double x, double y, double size, double width, double line_step,
                        const std::string& text, const std::string& breaks, double indent = 4.0);
 Colour grey(double level);  // 0 black, 1 white

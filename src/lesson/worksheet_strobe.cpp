@@ -186,7 +186,7 @@ void draw_strobe_legend(Page& page, double x, double y) {
         page.items.push_back(PageDisc{{x + radius, y - 1.0, radius}, fill_colour(particle), ring_colour(particle), ring_mm});
         set_grey(page, 0.0);
         x += 2 * radius + 1.5;
-        x += show_text(page, x, y, 3.0, particle == 0 ? "deeltje 1 (wit)" : "deeltje 2 (magenta, gevuld)") + 5.0;
+        x += show_text(page, x, y, 3.0, particle == 0 ? "deeltje 1 (open cirkel)" : "deeltje 2 (magenta, gevuld)") + 5.0;
     }
 }
 

@@ -24,7 +24,7 @@ void draw_table(Page& page, const Box& box, const std::string& title, const std:
             set_grey(page, 0.0);
             const double baseline = cell.note.empty() ? y + row_height / 2 + 1.1 : y + row_height / 2 - 0.4;
             if (!cell.value.empty()) show_text_fitting(page, x + 1.5, baseline, 3.0, cell_width - 3, cell.value);
-            if (!cell.note.empty()) show_text_fitting(page, x + 1.5, baseline + 3.4, 2.4, cell_width - 3, cell.note);
+            if (!cell.note.empty()) show_text_fitting(page, x + 1.5, baseline + 3.4, smallest_text_mm, cell_width - 3, cell.note);
         }
     }
     // The rules: between the rows and the columns, and round the whole.

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,9 +76,10 @@ std::string shared_output(const SnapshotOptions& o) {
     return "";
 }
 
-// The command that makes the same class again: this one, with the clock it used.
-std::string class_command(const std::vector<std::string>& args, float clock) {
-    std::string command = "kolmera-snapshot --clock " + clock_text(clock);
+// The command that makes the same class again: this one, with the clock it used put first
+// where it gave none.
+std::string class_command(const std::vector<std::string>& args, const std::optional<float>& given, float clock) {
+    std::string command = given ? "kolmera-snapshot" : "kolmera-snapshot --clock " + clock_text(clock);
     for (const std::string& arg : args) command += " " + printable_text(shell_word(arg));
     return command;
 }
@@ -103,9 +105,10 @@ int snapshot(const std::vector<std::string>& args) {
     }
     const float start_clock = options.clock.value_or(clock_now());
     if (options.class_set()) {
-        const int status = write_class_files(options, start_clock);
+        const std::string again = class_command(args, options.clock, start_clock);
+        const int status = write_class_files(options, start_clock, again);
         if (status == 0 && !options.clock)
-            std::fprintf(stderr, "kolmera-snapshot: the same class again: %s\n", class_command(args, start_clock).c_str());
+            std::fprintf(stderr, "kolmera-snapshot: the same class again: %s\n", again.c_str());
         return status;
     }
     const auto headless = run_to_stop({start_clock, options.build, options.keys, options.stop, options.frames});
@@ -128,6 +131,10 @@ int snapshot(const std::vector<std::string>& args) {
     Worksheet sheet = student_sheet({options.exposures, options.build, options.web_address},
                                     machine.scenario, start_clock, run.program().way_back());
     sheet.answers = options.answers;
+    if (const std::string refusal = web_address_refusal({sheet}, options); !refusal.empty()) {
+        std::fprintf(stderr, "kolmera-snapshot: %s\n", refusal.c_str());
+        return 2;
+    }
     if (!options.sheet_file.empty()) {
         const WorksheetFormat format = worksheet_format(options.sheet_file);
         if (!outputs.prepare(options.sheet_file, [&](std::FILE* file, std::string& error) {
