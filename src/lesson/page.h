@@ -2,7 +2,8 @@
 // in millimetres from the top left corner of an A4 page (y down). Texts have their baseline
 // start at (x, y) and are `size` mm high, in DejaVu Sans or DejaVu Sans Bold as the page
 // text tables measure it; lines and rings are stroked `width` mm wide; a fill fills its
-// rectangles and circles as one shape; what lies between a clip and its unclip shows only
+// rectangles and circles as one shape; a square of modules is one picture of them, each
+// module a sharp dark or light square; what lies between a clip and its unclip shows only
 // inside the clip's box.
 #pragma once
 
@@ -65,13 +66,19 @@ struct PageDisc {  // a filled circle with its ring
     double ring_width;
 };
 
+struct PageModules {  // a QR code's symbol
+    Box box;
+    std::vector<std::vector<bool>> dark;  // rows from the top, as many as a row has modules
+};
+
 struct PageClip {
     Box box;
 };
 
 struct PageUnclip {};
 
-using PageItem = std::variant<PageText, PageLine, PageFrame, PageFill, PageRing, PageDisc, PageClip, PageUnclip>;
+using PageItem = std::variant<PageText, PageLine, PageFrame, PageFill, PageRing, PageDisc, PageModules, PageClip,
+                              PageUnclip>;
 
 struct Page {
     std::vector<PageItem> items;

@@ -6,7 +6,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -102,7 +105,63 @@ void circle_path(cairo_t* cr, const PageCircle& c) {
     cairo_arc(cr, pt(c.x), pt(c.y), pt(c.radius), 0, 2 * std::numbers::pi);
 }
 
-void draw_page(cairo_t* cr, const PageFonts& fonts, const Page& page) {
+// The modules as one image, scaled without smoothing: one object in a PDF in place of a
+// rectangle for each run of dark modules, which cairo was slow to write. Each module is a
+// square of pixels, the image about as fine as a picture of the page at 150 dpi: coarser
+// pictures average its pixels (a module's edge grey, as a drawn rectangle's), finer ones
+// repeat them, each module several pixels wide and a pixel off at most; one pixel a module
+// gave modules of three and four pixels at 150 dpi, which the decoder misread.
+void draw_modules_as_image(cairo_t* cr, const PageModules& modules) {
+    constexpr double image_dpi = 150.0;
+    const int side = static_cast<int>(modules.dark.size());
+    const int pixels_a_module = std::max(1, static_cast<int>(std::ceil(modules.box.width / 25.4 * image_dpi / side)));
+    const int image_side = side * pixels_a_module;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image_side, image_side);
+    cairo_surface_flush(image);
+    unsigned char* pixels = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int row = 0; row < side && pixels; ++row) {
+        unsigned char* first = pixels + row * pixels_a_module * stride;
+        auto* line = reinterpret_cast<std::uint32_t*>(first);
+        const std::vector<bool>& dark = modules.dark[static_cast<std::size_t>(row)];
+        for (int column = 0; column < side; ++column)
+            std::fill_n(line + column * pixels_a_module, pixels_a_module,
+                        dark[static_cast<std::size_t>(column)] ? 0x000000u : 0xFFFFFFu);
+        for (int copy = 1; copy < pixels_a_module; ++copy) std::memcpy(first + copy * stride, first, stride);
+    }
+    cairo_surface_mark_dirty(image);
+    cairo_save(cr);
+    cairo_translate(cr, pt(modules.box.x), pt(modules.box.y));
+    cairo_scale(cr, pt(modules.box.width) / image_side, pt(modules.box.height) / image_side);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, 0, 0, image_side, image_side);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(image);
+}
+
+// The dark modules as a rectangle for each run of them in a row: an SVG image cannot say
+// here that it is not to be smoothed, and a smoothed code is blurred.
+void draw_modules_as_rectangles(cairo_t* cr, const PageModules& modules) {
+    const double module_width = modules.box.width / static_cast<double>(modules.dark.size());
+    const double module_height = modules.box.height / static_cast<double>(modules.dark.size());
+    for (std::size_t row = 0; row < modules.dark.size(); ++row) {
+        const std::vector<bool>& dark = modules.dark[row];
+        for (std::size_t column = 0; column < dark.size();) {
+            std::size_t end = column;
+            while (end < dark.size() && dark[end]) ++end;
+            if (end > column)
+                cairo_rectangle(cr, pt(modules.box.x + column * module_width), pt(modules.box.y + row * module_height),
+                                pt((end - column) * module_width), pt(module_height));
+            column = end + 1;
+        }
+    }
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_fill(cr);
+}
+
+void draw_page(cairo_t* cr, const PageFonts& fonts, const Page& page, WorksheetFormat format) {
     for (const PageItem& item : page.items) {
         if (const auto* text = std::get_if<PageText>(&item)) {
             set_colour(cr, text->colour);
@@ -139,6 +198,9 @@ void draw_page(cairo_t* cr, const PageFonts& fonts, const Page& page) {
             cairo_fill_preserve(cr);
             set_colour(cr, disc->ring);
             cairo_stroke(cr);
+        } else if (const auto* modules = std::get_if<PageModules>(&item)) {
+            if (format == WorksheetFormat::svg) draw_modules_as_rectangles(cr, *modules);
+            else draw_modules_as_image(cr, *modules);
         } else if (const auto* clip = std::get_if<PageClip>(&item)) {
             cairo_save(cr);
             cairo_rectangle(cr, pt(clip->box.x), pt(clip->box.y), pt(clip->box.width), pt(clip->box.height));
@@ -166,7 +228,7 @@ bool write_document(WorksheetFormat format, std::FILE* file, const std::vector<W
     }
     cairo_t* cr = cairo_create(surface);
     lay_out_pages(sheets, which, [&](const Page& page) {
-        draw_page(cr, fonts, page);
+        draw_page(cr, fonts, page, format);
         cairo_show_page(cr);
     });
     cairo_destroy(cr);

@@ -46,19 +46,7 @@ void draw_title(Page& page, const std::string& title) {
 // reads from paper, its top right corner at (right, top); the page keeps four modules round
 // it light.
 void draw_address_code(Page& page, const std::vector<std::vector<bool>>& code, double right, double top) {
-    const double module = code_side_mm / static_cast<double>(code.size());
-    PageFill modules{{}, {}, {0, 0, 0}};
-    // One rectangle for each run of dark modules in a row: a small file, the same picture.
-    for (std::size_t row = 0; row < code.size(); ++row)
-        for (std::size_t column = 0; column < code[row].size();) {
-            std::size_t end = column;
-            while (end < code[row].size() && code[row][end]) ++end;
-            if (end > column)
-                modules.rectangles.push_back(
-                    {right - code_side_mm + column * module, top + row * module, (end - column) * module, module});
-            column = end + 1;
-        }
-    page.items.push_back(std::move(modules));
+    page.items.push_back(PageModules{{right - code_side_mm, top, code_side_mm, code_side_mm}, code});
 }
 
 // The width of the foot's lines, beside the address's code where it has one.

@@ -1,9 +1,5 @@
 #include "platform/sdl/desktop_run.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "platform/sdl/desktop_window.h"
@@ -22,8 +18,7 @@ public:
     }
     double refresh_period() override { return window_.refresh_period(); }
     bool wait(double seconds) override {
-        // Whole milliseconds, rounded up: a wait of none would spin until the refresh.
-        SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000.0))));
+        window_.wait_for_event(seconds);
         return true;
     }
 

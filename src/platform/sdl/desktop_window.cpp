@@ -6,6 +6,7 @@
 
 #include "platform/sdl/display_check.h"
 #include "platform/sdl/display_loss.h"
+#include "platform/sdl/event_wait.h"
 #include "platform/sdl/unmanaged_window.h"
 #include "platform/sdl/window_mapping.h"
 
@@ -126,5 +127,7 @@ double DesktopWindow::refresh_period() const {
         return 1.0 / mode.refresh_rate;
     return 1.0 / 60.0;
 }
+
+void DesktopWindow::wait_for_event(double seconds) const { kolmera::wait_for_event(window_, seconds); }
 
 }  // namespace kolmera

@@ -34,6 +34,8 @@ public:
 
     // How long a display refresh lasts, in seconds.
     double refresh_period() const;
+    // Sleeps `seconds`, or less when an event comes (platform/sdl/event_wait.h).
+    void wait_for_event(double seconds) const;
 
 private:
     // The surface the picture is drawn into, the window's own or a 32-bit copy where its
