@@ -2,7 +2,8 @@
 // in millimetres from the top left corner of an A4 page (y down). Texts have their baseline
 // start at (x, y) and are `size` mm high, in DejaVu Sans or DejaVu Sans Bold as the page
 // text tables measure it; lines and rings are stroked `width` mm wide; a fill fills its
-// rectangles and circles as one shape; what lies between a clip and its unclip shows only
+// rectangles and circles as one shape; a hatch strokes parallel lines over its circles, as
+// one shape, and leaves out its holes; what lies between a clip and its unclip shows only
 // inside the clip's box.
 #pragma once
 
@@ -65,13 +66,22 @@ struct PageDisc {  // a filled circle with its ring
     double ring_width;
 };
 
+struct PageHatch {
+    std::vector<PageCircle> circles;
+    std::vector<Box> holes;      // apart from each other
+    double spacing, angle;       // mm between the lines; degrees from the page's x axis, counterclockwise
+    double width;
+    Colour colour;
+};
+
 struct PageClip {
     Box box;
 };
 
 struct PageUnclip {};
 
-using PageItem = std::variant<PageText, PageLine, PageFrame, PageFill, PageRing, PageDisc, PageClip, PageUnclip>;
+using PageItem = std::variant<PageText, PageLine, PageFrame, PageFill, PageRing, PageDisc, PageHatch,
+                              PageClip, PageUnclip>;
 
 struct Page {
     std::vector<PageItem> items;
