@@ -72,10 +72,9 @@ TEST(SheetPrint, ACircleTooSmallToShowIsDrawnAMillimetreAndAHalfAcross) {
             EXPECT_NEAR(2 * e.ring.radius / pt_per_mm, c.larger ? 1.5 : to_scale, 0.01) << c.options;
         }
         EXPECT_GE(rings, 3) << c.options;
-        const std::string line = "Deeltje 1 is groter getekend dan op schaal: de cirkels zijn 1.50 mm breed, op schaal " +
-                                 two_decimals(to_scale) + " mm.";
+        const std::string line = "Deeltje 1 is 1.50 mm breed getekend; op schaal " + two_decimals(to_scale) + " mm.";
         EXPECT_EQ(sheet.text.find(line) != std::string::npos, c.larger) << c.options << "\n" << sheet.text;
-        EXPECT_EQ(sheet.text.find("groter getekend") != std::string::npos, c.larger) << c.options;
+        EXPECT_EQ(sheet.text.find("breed getekend") != std::string::npos, c.larger) << c.options;
     }
 }
 

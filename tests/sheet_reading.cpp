@@ -291,8 +291,9 @@ SheetReading read_sheet(const std::string& options, bool copy) {
         reading.nearness = nearness_in(numbers, exposures);
         if (copy) reading.copy = particle_2_on_a_copy(pdf, exposures);
         const std::string text = std::regex_replace(reading.text, std::regex(R"(\s+)"), " ");
-        // "Let op: nummer 6 en 7 van deeltje 1 en nummer 7 van deeltje 2 staan dichter bij ..."
-        static const std::regex note(R"re(Let op: (.+?) (?:staat|staan) dichter bij)re"), part(R"re(nummer (.+?) van deeltje)re");
+        // "Nummer 6 en 7 (deeltje 1) en 7 (deeltje 2) staan dichter bij ..."
+        static const std::regex note(R"re(Nummer (.+?) (?:staat|staan) dichter bij)re"),
+            part(R"re(([0-9, ent/m]+?) \(deeltje [12]\))re");
         std::smatch found;
         if (std::regex_search(text, found, note)) {
             const std::string names = found[1];

@@ -70,7 +70,9 @@ void hatch_particle_2(Page& page, const std::vector<PageCircle>& circles, const 
     page.items.push_back(hatch);
 }
 
+// "1.05 mm"; a size that rounds to nothing (a far faster partner sets the scale) as under 0.01 mm.
 std::string millimetres(double value) {
+    if (value < 0.005) return "minder dan 0.01 mm";
     char digits[32];
     const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2).ptr;
     return std::string(digits, end) + " mm";
@@ -203,20 +205,20 @@ std::vector<std::string> strobe_notes(const StrobeLayout& layout) {
             note += " (de andere vallen over de getekende cirkels).";
         notes.push_back(note);
     }
+    // "Beide deeltjes zijn 1.50 mm breed getekend; op schaal 1.03 mm (deeltje 1) en 1.37 mm (deeltje 2)."
     const bool larger[2] = {layout.radius_mm[0] > layout.scale_radius_mm[0],
                             layout.radius_mm[1] > layout.scale_radius_mm[1]};
-    const std::string drawn = " groter getekend dan op schaal: de cirkels zijn ";
+    const std::string drawn = " " + millimetres(smallest_circle_mm) + " breed getekend; op schaal ";
     if (larger[0] && larger[1])
-        notes.push_back("Beide deeltjes zijn" + drawn + millimetres(2 * layout.radius_mm[0]) + " breed, op schaal " +
-                        millimetres(2 * layout.scale_radius_mm[0]) + " (deeltje 1) en " +
+        notes.push_back("Beide deeltjes zijn" + drawn + millimetres(2 * layout.scale_radius_mm[0]) + " (deeltje 1) en " +
                         millimetres(2 * layout.scale_radius_mm[1]) + " (deeltje 2).");
     for (int p = 0; p < 2; ++p)
         if (larger[p] && !larger[1 - p])
-            notes.push_back("Deeltje " + std::to_string(p + 1) + " is" + drawn + millimetres(2 * layout.radius_mm[p]) +
-                            " breed, op schaal " + millimetres(2 * layout.scale_radius_mm[p]) + ".");
+            notes.push_back("Deeltje " + std::to_string(p + 1) + " is" + drawn + millimetres(2 * layout.scale_radius_mm[p]) +
+                            ".");
 
-    // "Let op: nummer 6 en 7 van deeltje 1 en nummer 7 van deeltje 2 staan ..."
-    std::vector<std::string> misplaced;
+    // "Nummer 5 en 6 (deeltje 1) en 7 (deeltje 2) staan dichter bij een andere cirkel dan bij hun eigen."
+    std::string misplaced;
     std::size_t count = 0;
     for (int p = 0; p < 2; ++p) {
         std::vector<int> numbers;
@@ -224,12 +226,12 @@ std::vector<std::string> strobe_notes(const StrobeLayout& layout) {
             if (number.particle == p && number.own_lead < 0) numbers.push_back(std::stoi(number.text));
         if (numbers.empty()) continue;
         std::sort(numbers.begin(), numbers.end());
+        misplaced += (count == 0 ? "Nummer " : " en ") + listed(numbers) + " (deeltje " + std::to_string(p + 1) + ")";
         count += numbers.size();
-        misplaced.push_back("nummer " + listed(numbers) + " van deeltje " + std::to_string(p + 1));
     }
-    if (!misplaced.empty())
-        notes.push_back("Let op: " + misplaced.front() + (misplaced.size() > 1 ? " en " + misplaced.back() : "") +
-                        (count == 1 ? " staat" : " staan") + " dichter bij een andere cirkel dan bij de eigen cirkel.");
+    if (count > 0)
+        notes.push_back(misplaced + (count == 1 ? " staat dichter bij een andere cirkel dan bij zijn eigen."
+                                                : " staan dichter bij een andere cirkel dan bij hun eigen."));
     return notes;
 }
 
