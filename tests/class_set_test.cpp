@@ -240,19 +240,22 @@ TEST_F(ClassOfThirty, SummaryAgreesWithEachAnswersPageAndTheData) {
             const double full = csv_number(fields[8 + v]);
             EXPECT_EQ(*rounded[v], v >= 2 && std::abs(full) < 0.00005 ? "0" : four_digits(full)) << line;
         }
-        if (i == 0) {
-            EXPECT_NE(line.find(";0,054912508;-4,1544013;0,45658654;0,049999863"), std::string::npos)
-                << "the CSV keeps every digit: " << line;
-        }
     }
-    // Student 1's row worked by hand from the figures: px 0.054912508, py -4.1544013,
-    // the share 0.45658654 and e 0.049999863.
-    EXPECT_EQ(rows[0].px, "0.05491");
-    EXPECT_EQ(rows[0].py, "-4.154");
-    EXPECT_EQ(rows[0].lost, "0.4566");
-    EXPECT_EQ(rows[0].e, "0.05000");
-    EXPECT_EQ(rows[0].ux1, "-0.0282");
-    EXPECT_EQ(rows[0].uy2, "-1.5230");
+}
+
+// A scenario's answers worked by hand from its full figures (px 0.054912508, py -4.1544013,
+// the share of the energy lost 0.45658654, e 0.049999863): four significant digits, the
+// totals after the same as before, the velocities as the panel's template.
+TEST(SheetAnswers, AScenariosFiguresAreRoundedAsWorkedByHand) {
+    const std::string answers = temporary_file("kolmera_answers_by_hand", ".pdf");
+    ASSERT_EQ(snapshot("--clock 58532.02 --keys 'enter,1*2,down,right*2,2*19' --answer-sheet " + answers).status, 0);
+    const std::string text = page_text(answers, 1);
+    EXPECT_NE(text.find("Totale impuls vóór: (px, py) = (0.05491, -4.154)"), std::string::npos) << text;
+    EXPECT_NE(text.find("na: (px, py) = (0.05491, -4.154)"), std::string::npos) << text;
+    EXPECT_NE(text.find("(vóór − na) / vóór = 0.4566"), std::string::npos) << text;
+    EXPECT_NE(text.find("e = |u1 − u2| / |v1 − v2| = 0.05000"), std::string::npos) << text;
+    for (const char* velocity : {"\n-0.0282\n", "\n-1.5230\n"}) EXPECT_NE(text.find(velocity), std::string::npos) << velocity;
+    std::remove(answers.c_str());
 }
 
 // The summary's head gives the command that makes the class again, with its clock.

@@ -1,6 +1,8 @@
 // The strobe picture's exposure numbers, read back from the PDF and the SVG, stand clear of
 // each other, of every circle and of the collision cross, in the scenarios that crowd them
-// most: many exposures round the collision point, a heavy particle 2, a fast one.
+// most: many exposures round the collision point, a heavy particle 2, a fast one. Each
+// stands nearer its own circle than any other on every sheet of a class, and where it
+// cannot on a single sheet, the page says so under the picture.
 #include <gtest/gtest.h>
 
 #include "sheet_reading.h"
@@ -25,10 +27,57 @@ TEST(SheetLabels, NoNumberOverlapsAnotherNumberACircleOrTheCross) {
         ASSERT_EQ(snapshot(std::string(options) + " --sheet " + pdf).status, 0) << options;
         EXPECT_GE(exposure_numbers_in(pdf).size(), 3u) << options << ": the numbers are read back";
         std::remove(pdf.c_str());
-        const Overlaps o = sheet_overlaps(options);
-        EXPECT_EQ(o.numbers, 0) << options;
-        EXPECT_EQ(o.circles, 0) << options;
-        EXPECT_EQ(o.cross, 0) << options;
+        const SheetReading r = read_sheet(options);
+        ASSERT_TRUE(r.written) << options;
+        EXPECT_EQ(r.overlaps.numbers, 0) << options;
+        EXPECT_EQ(r.overlaps.circles, 0) << options;
+        EXPECT_EQ(r.overlaps.cross, 0) << options;
+        // Every number nearer another circle than its own is named under the picture.
+        EXPECT_LE(r.nearness.nearer_other, r.marked) << options;
+    }
+}
+
+TEST(SheetLabels, EveryNumberOfAClassStandsNearestItsOwnCircle) {
+    for (const char* clock : {"--clock 43200", "--clock 5000 --second-build"}) {
+        const std::vector<std::string> students = class_scenarios(std::string(clock) + " --class 30");
+        ASSERT_EQ(students.size(), 30u) << clock;
+        for (const std::string& options : students) {
+            const SheetReading r = read_sheet(options);
+            ASSERT_TRUE(r.written) << options;
+            EXPECT_GE(r.nearness.numbers, 20) << options << ": the numbers are read back";
+            EXPECT_EQ(r.nearness.nearer_other, 0) << options;
+            EXPECT_EQ(r.marked, 0) << options;
+            EXPECT_EQ(r.overlaps.total(), 0) << options;
+        }
+    }
+}
+
+// The reader takes a number's own circle as the one of its value it can stand for: two
+// numbers of one value may trade circles, and both particles' circles at the collision
+// point are one place; any other circle nearer counts, and 20 % nearer counts again.
+TEST(SheetLabels, TheReaderCountsNumbersNearerAnotherCircle) {
+    struct Case {
+        const char* what;
+        std::vector<WordBox> numbers;
+        std::vector<Exposure> exposures;
+        int nearer, much_nearer;
+    };
+    const std::vector<Exposure> row = {{{0, 0, 2}, 1, 1}, {{10, 0, 2}, 1, 2}, {{0, 20, 2}, 2, 1}};
+    const Case cases[] = {
+        {"beside its own circle", {{"1", -2, -9, 2, -3}}, row, 0, 0},
+        {"between two, nearer its own", {{"1", 3, -3, 5, 3}}, row, 0, 0},             // 1 against 3
+        {"between two, nearer the other", {{"1", 5.5, -3, 7.5, 3}}, row, 1, 1},       // 3.5 against 0.5
+        {"between two, a little nearer the other", {{"1", 4.1, -3, 6.1, 3}}, row, 1, 0},  // 2.1 against 1.9
+        {"the two 1s traded", {{"1", -2, 23, 2, 29}, {"1", -2, -9, 2, -3}}, row, 0, 0},
+        {"the two 1s both by one circle", {{"1", -2, -9, 2, -3}, {"1", -2, 3, 2, 9}}, row, 1, 1},
+        {"both at the collision point", {{"7", 3, -3, 5, 3}, {"7", -5, -3, -3, 3}},
+         {{{0, 0, 2}, 1, 7}, {{0, 0, 1}, 2, 7}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Nearness n = nearness_in(c.numbers, c.exposures);
+        EXPECT_EQ(n.numbers, static_cast<int>(c.numbers.size())) << c.what;
+        EXPECT_EQ(n.nearer_other, c.nearer) << c.what;
+        EXPECT_EQ(n.much_nearer, c.much_nearer) << c.what;
     }
 }
 

@@ -182,8 +182,8 @@ TEST_P(Sheet, SvgIsXmlAndItsCirclesStandWhereTheVelocitiesPutThem) {
         } else {
             for (int k = 1; k <= 2 * n - 1; ++k) numbers.push_back(k);
         }
-        // The circles as drawn, at least 0.4 mm across; in mm.
-        const double diameter = 2 * std::max(radii[particle] * mm_per_unit, 0.4);
+        // The circles as drawn, at least 1.5 mm across; in mm.
+        const double diameter = std::max(2 * radii[particle] * mm_per_unit, 1.5);
         bool needed = false;  // some phase of all exposures would break the rule
         for (int phase = 0; phase < 2; ++phase) {
             const double vx = state_number(state, velocity[particle][phase][0]);

@@ -39,13 +39,16 @@ bool same_scenario(const Scenario& a, const Scenario& b) {
 }
 
 // The layout of the students' page's strobe picture: every phase of both particles
-// measurable and drawn in full, the collision in the picture.
+// measurable and drawn in full, every number clearly nearest its own circle, the collision
+// in the picture.
 bool reads_clean(const Scenario& s, int exposures) {
     if (s.vx1 == s.vx2 && s.vy1 == s.vy2) return false;
     const StrobeLayout layout = students_strobe_layout(s, exposures);
     for (const auto& particle : layout.phases)
         for (const StrobePhase& phase : particle)
             if (!phase.measurable || phase.thinned) return false;
+    for (const StrobeNumber& number : layout.numbers)
+        if (number.own_lead < label_nearness_mm) return false;
     const double x = layout.world.x(0), y = layout.world.y(0);
     const Box& box = layout.box;
     return x > box.x && x < box.x + box.width && y > box.y && y < box.y + box.height;

@@ -3,8 +3,9 @@
 // clock and a short list of keys (the mass, the direction, the speed and the restitution of
 // particle 2 changed from the start scenario), drawn with the program's own random sequence
 // seeded from the reading; a draw is kept only when it differs from every scenario before it
-// and its students' page reads clean (no note under the strobe picture: every phase of both
-// particles measurable and none thinned out) and the particles meet with a relative speed.
+// and its students' page reads clean (every phase of both particles measurable and none
+// thinned out, every number nearer its own circle than any other: no note under the strobe
+// picture but a circle's size to scale) and the particles meet with a relative speed.
 #pragma once
 
 #include <optional>

@@ -3,7 +3,8 @@
 // start at (x, y) and are `size` mm high, in DejaVu Sans or DejaVu Sans Bold as the page
 // text tables measure it; lines and rings are stroked `width` mm wide; a fill fills its
 // rectangles and circles as one shape; a square of modules is one picture of them, each
-// module a sharp dark or light square; what lies between a clip and its unclip shows only
+// module a sharp dark or light square; a hatch strokes parallel lines over its circles, as
+// one shape, and leaves out its holes; what lies between a clip and its unclip shows only
 // inside the clip's box.
 #pragma once
 
@@ -71,14 +72,22 @@ struct PageModules {  // a QR code's symbol
     std::vector<std::vector<bool>> dark;  // rows from the top, as many as a row has modules
 };
 
+struct PageHatch {
+    std::vector<PageCircle> circles;
+    std::vector<Box> holes;      // apart from each other
+    double spacing, angle;       // mm between the lines; degrees from the page's x axis, counterclockwise
+    double width;
+    Colour colour;
+};
+
 struct PageClip {
     Box box;
 };
 
 struct PageUnclip {};
 
-using PageItem = std::variant<PageText, PageLine, PageFrame, PageFill, PageRing, PageDisc, PageModules, PageClip,
-                              PageUnclip>;
+using PageItem = std::variant<PageText, PageLine, PageFrame, PageFill, PageRing, PageDisc, PageModules, PageHatch,
+                              PageClip, PageUnclip>;
 
 struct Page {
     std::vector<PageItem> items;

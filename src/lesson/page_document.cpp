@@ -161,6 +161,37 @@ void draw_modules_as_rectangles(cairo_t* cr, const PageModules& modules) {
     cairo_fill(cr);
 }
 
+// Lines across the circles' bounding square, each line's ends outside every circle.
+void draw_hatch(cairo_t* cr, const PageHatch& hatch) {
+    if (hatch.circles.empty()) return;
+    cairo_save(cr);
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const PageCircle& c : hatch.circles) {
+        circle_path(cr, c);
+        left = std::min(left, c.x - c.radius), right = std::max(right, c.x + c.radius);
+        top = std::min(top, c.y - c.radius), bottom = std::max(bottom, c.y + c.radius);
+    }
+    cairo_clip(cr);
+    // The holes cut out of a rectangle round everything: even-odd leaves them unpainted.
+    cairo_rectangle(cr, pt(left - 1), pt(top - 1), pt(right - left + 2), pt(bottom - top + 2));
+    for (const Box& h : hatch.holes) cairo_rectangle(cr, pt(h.x), pt(h.y), pt(h.width), pt(h.height));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    // Along the line (ux, uy), the page's y pointing down; lines a spacing apart across it.
+    const double angle = hatch.angle * std::numbers::pi / 180, ux = std::cos(angle), uy = -std::sin(angle);
+    const double cx = (left + right) / 2, cy = (top + bottom) / 2;
+    const double reach = std::hypot(right - left, bottom - top) / 2 + hatch.spacing;
+    for (double across = -reach; across <= reach; across += hatch.spacing) {
+        const double x = cx - uy * across, y = cy + ux * across;
+        cairo_move_to(cr, pt(x - ux * reach), pt(y - uy * reach));
+        cairo_line_to(cr, pt(x + ux * reach), pt(y + uy * reach));
+    }
+    set_colour(cr, hatch.colour);
+    cairo_set_line_width(cr, pt(hatch.width));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void draw_page(cairo_t* cr, const PageFonts& fonts, const Page& page, WorksheetFormat format) {
     for (const PageItem& item : page.items) {
         if (const auto* text = std::get_if<PageText>(&item)) {
@@ -201,6 +232,8 @@ void draw_page(cairo_t* cr, const PageFonts& fonts, const Page& page, WorksheetF
         } else if (const auto* modules = std::get_if<PageModules>(&item)) {
             if (format == WorksheetFormat::svg) draw_modules_as_rectangles(cr, *modules);
             else draw_modules_as_image(cr, *modules);
+        } else if (const auto* hatch = std::get_if<PageHatch>(&item)) {
+            draw_hatch(cr, *hatch);
         } else if (const auto* clip = std::get_if<PageClip>(&item)) {
             cairo_save(cr);
             cairo_rectangle(cr, pt(clip->box.x), pt(clip->box.y), pt(clip->box.width), pt(clip->box.height));

@@ -34,13 +34,32 @@ bool in_the_way(const LabelBox& b, const PageCircle& c, const PageCircle& own) {
     return meets_circle(b, c) && !(holds_own && inside_circle(b, {c.x, c.y, c.radius - 2 * label_clearance_mm}));
 }
 
+// How far the box stands from the circle's edge, outside or inside it; 0 across it.
+double distance_to_edge(const LabelBox& b, const PageCircle& c) {
+    const double near = std::hypot(c.x - std::clamp(c.x, b.left, b.right), c.y - std::clamp(c.y, b.top, b.bottom));
+    const double far = std::hypot(std::max(std::abs(b.left - c.x), std::abs(b.right - c.x)),
+                                  std::max(std::abs(b.top - c.y), std::abs(b.bottom - c.y)));
+    return near >= c.radius ? near - c.radius : far <= c.radius ? c.radius - far : 0.0;
+}
+
+// Both particles' circles at the collision point are one moment at one place (their
+// centres a rounding apart): neither is another circle to the other's number.
+bool same_centre(const PageCircle& a, const PageCircle& b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.01; }
+
+double lead_of_own(const LabelBox& box, const PageCircle& own, const std::vector<PageCircle>& circles) {
+    double other = INFINITY;
+    for (const PageCircle& c : circles)
+        if (!same_centre(c, own)) other = std::min(other, distance_to_edge(box, c));
+    return other - distance_to_edge(box, own);
+}
+
 // Something of the segment is left when it is clipped to the box (the page's y points down).
 bool meets_segment(const LabelBox& b, const PageSegment& s) {
     return clip_segment(s.x0, s.y0, s.x1, s.y1, b.left, b.right, b.top, b.bottom).has_value();
 }
 
 int crossings(const LabelBox& box, const PageCircle& own, const std::vector<PageCircle>& circles,
-              const std::vector<PageSegment>& lines, const std::vector<LabelBox>& placed, const Box& inside) {
+              const std::vector<PageSegment>& lines, const std::vector<PlacedLabel>& placed, const Box& inside) {
     const LabelBox clear = grown(box, label_clearance_mm);
     int count = 0;
     if (clear.left < inside.x || clear.top < inside.y || clear.right > inside.x + inside.width ||
@@ -48,17 +67,18 @@ int crossings(const LabelBox& box, const PageCircle& own, const std::vector<Page
         count += 100;  // outside the picture it would be cut off
     for (const PageCircle& c : circles) count += in_the_way(clear, c, own);
     for (const PageSegment& s : lines) count += meets_segment(clear, s);
-    for (const LabelBox& p : placed) count += boxes_meet(grown(box, label_gap_mm), p);
-    return count;
+    for (const PlacedLabel& p : placed) count += boxes_meet(grown(box, label_gap_mm), p.box);
+    // A number hidden under something is worse than one that stands nearer another circle.
+    return 2 * count + (lead_of_own(box, own, circles) < label_nearness_mm);
 }
 
 }  // namespace
 
-std::vector<LabelBox> place_labels(const std::vector<LabelToPlace>& labels, const std::vector<PageCircle>& circles,
-                                   const std::vector<PageSegment>& lines, const Box& inside) {
+std::vector<PlacedLabel> place_labels(const std::vector<LabelToPlace>& labels, const std::vector<PageCircle>& circles,
+                                     const std::vector<PageSegment>& lines, const Box& inside) {
     constexpr int directions = 24;
     const double gaps[] = {0.5, 1.2, 2.2, 3.5, 5.0, 7.0};
-    std::vector<LabelBox> placed;
+    std::vector<PlacedLabel> placed;
     for (const LabelToPlace& label : labels) {
         const double prefer = std::atan2(label.prefer_y, label.prefer_x);
         LabelBox best{};
@@ -80,7 +100,7 @@ std::vector<LabelBox> place_labels(const std::vector<LabelToPlace>& labels, cons
             }
             if (fewest == 0) break;
         }
-        placed.push_back(best);
+        placed.push_back({best, lead_of_own(best, label.beside, circles)});
     }
     return placed;
 }

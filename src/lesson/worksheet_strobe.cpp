@@ -1,15 +1,19 @@
 #include "lesson/worksheet_strobe.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace kolmera {
 
 namespace {
 
-// A circle too small to see at the scale (a far faster partner sets it) is still a dot.
-constexpr double smallest_radius_mm = 0.4;
 constexpr double ring_mm = 0.3;
+// Particle 2's hatching: dark lines, a fifth of a millimetre wide, 0.6 mm apart, rising at
+// 60 degrees (apart from the cross's arms and the grid).
+constexpr double hatch_width_mm = 0.2;
+constexpr double hatch_spacing_mm = 0.6;
+constexpr double hatch_angle_degrees = 60.0;
 constexpr double cross_arm_mm = 2.5;
 
 struct Point {
@@ -55,6 +59,24 @@ StrobePhase thin(double step_mm, double diameter_mm, int n, bool approach) {
 Colour fill_colour(int particle) { return particle == 0 ? grey(1.0) : palette_tint(13, 0.45); }
 
 Colour ring_colour(int particle) { return particle == 0 ? grey(0.0) : palette_tint(5, 1.0); }
+
+// Particle 2's circles hatched, leaving out the numbers (and the clearance round them).
+void hatch_particle_2(Page& page, const std::vector<PageCircle>& circles, const std::vector<StrobeNumber>& numbers) {
+    PageHatch hatch{circles, {}, hatch_spacing_mm, hatch_angle_degrees, hatch_width_mm, ring_colour(1)};
+    for (const StrobeNumber& n : numbers)
+        hatch.holes.push_back({n.box.left - label_clearance_mm, n.box.top - label_clearance_mm,
+                               n.box.right - n.box.left + 2 * label_clearance_mm,
+                               n.box.bottom - n.box.top + 2 * label_clearance_mm});
+    page.items.push_back(hatch);
+}
+
+// "1.05 mm"; a size that rounds to nothing (a far faster partner sets the scale) as under 0.01 mm.
+std::string millimetres(double value) {
+    if (value < 0.005) return "minder dan 0.01 mm";
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2).ptr;
+    return std::string(digits, end) + " mm";
+}
 
 // "1 t/m 7, 9, 11 en 13": a run of three or more numbers as its ends.
 std::string listed(const std::vector<int>& numbers) {
@@ -102,7 +124,8 @@ StrobeLayout lay_out_strobe_picture(const Scenario& s, int n, const Box& box) {
     lines.push_back({ox - cross_arm_mm, oy - cross_arm_mm, ox + cross_arm_mm, oy + cross_arm_mm});
     lines.push_back({ox - cross_arm_mm, oy + cross_arm_mm, ox + cross_arm_mm, oy - cross_arm_mm});
     for (int p = 0; p < 2; ++p) {
-        layout.radius_mm[p] = std::max(radius[p] * world.mm_per_unit, smallest_radius_mm);
+        layout.scale_radius_mm[p] = radius[p] * world.mm_per_unit;
+        layout.radius_mm[p] = std::max(layout.scale_radius_mm[p], smallest_circle_mm / 2);
         for (int phase = 0; phase < 2; ++phase) {
             const Point v = tracks[p].velocity[phase];
             const double step_mm = std::hypot(double{v.x}, double{v.y}) / (n - 1) * world.mm_per_unit;
@@ -122,6 +145,7 @@ StrobeLayout lay_out_strobe_picture(const Scenario& s, int n, const Box& box) {
     const FontReach reach = font_reach(strobe_number_size_mm);
     std::vector<LabelToPlace> labels;
     std::vector<std::string> texts;
+    std::vector<int> particles;
     for (bool collision : {true, false})
         for (int p = 0; p < 2; ++p)
             for (int phase = 0; phase < 2; ++phase) {
@@ -135,12 +159,15 @@ StrobeLayout lay_out_strobe_picture(const Scenario& s, int n, const Box& box) {
                     const PageCircle& c = layout.circles[p][(phase == 1 ? layout.phases[p][0].numbers.size() : 0) + i];
                     const std::string text = std::to_string(numbers[i]);
                     texts.push_back(text);
+                    particles.push_back(p);
                     labels.push_back({{c.x, c.y, c.radius + ring_mm / 2}, text_width(strobe_number_size_mm, text),
                                       reach.ascent + reach.descent, -side * dy, -side * dx});
                 }
             }
-    const std::vector<LabelBox> boxes = place_labels(labels, obstacles, lines, box);
-    for (std::size_t i = 0; i < boxes.size(); ++i) layout.numbers.push_back({texts[i], boxes[i], boxes[i].top + reach.ascent});
+    const std::vector<PlacedLabel> placed = place_labels(labels, obstacles, lines, box);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        layout.numbers.push_back(
+            {texts[i], placed[i].box, placed[i].box.top + reach.ascent, particles[i], placed[i].own_lead});
     return layout;
 }
 
@@ -149,6 +176,7 @@ void draw_strobe_picture(Page& page, const StrobeLayout& layout) {
     draw_centimetre_grid(page, box, layout.world);
     page.items.push_back(PageClip{box});
     for (int p = 0; p < 2; ++p) page.items.push_back(PageFill{{}, layout.circles[p], fill_colour(p)});
+    hatch_particle_2(page, layout.circles[1], layout.numbers);
     for (int p = 0; p < 2; ++p)
         for (const PageCircle& c : layout.circles[p]) page.items.push_back(PageRing{c, ring_mm, ring_colour(p)});
     set_grey(page, 0.0);
@@ -177,16 +205,45 @@ std::vector<std::string> strobe_notes(const StrobeLayout& layout) {
             note += " (de andere vallen over de getekende cirkels).";
         notes.push_back(note);
     }
+    // "Beide deeltjes zijn 1.50 mm breed getekend; op schaal 1.03 mm (deeltje 1) en 1.37 mm (deeltje 2)."
+    const bool larger[2] = {layout.radius_mm[0] > layout.scale_radius_mm[0],
+                            layout.radius_mm[1] > layout.scale_radius_mm[1]};
+    const std::string drawn = " " + millimetres(smallest_circle_mm) + " breed getekend; op schaal ";
+    if (larger[0] && larger[1])
+        notes.push_back("Beide deeltjes zijn" + drawn + millimetres(2 * layout.scale_radius_mm[0]) + " (deeltje 1) en " +
+                        millimetres(2 * layout.scale_radius_mm[1]) + " (deeltje 2).");
+    for (int p = 0; p < 2; ++p)
+        if (larger[p] && !larger[1 - p])
+            notes.push_back("Deeltje " + std::to_string(p + 1) + " is" + drawn + millimetres(2 * layout.scale_radius_mm[p]) +
+                            ".");
+
+    // "Nummer 5 en 6 (deeltje 1) en 7 (deeltje 2) staan dichter bij een andere cirkel dan bij hun eigen."
+    std::string misplaced;
+    std::size_t count = 0;
+    for (int p = 0; p < 2; ++p) {
+        std::vector<int> numbers;
+        for (const StrobeNumber& number : layout.numbers)
+            if (number.particle == p && number.own_lead < 0) numbers.push_back(std::stoi(number.text));
+        if (numbers.empty()) continue;
+        std::sort(numbers.begin(), numbers.end());
+        misplaced += (count == 0 ? "Nummer " : " en ") + listed(numbers) + " (deeltje " + std::to_string(p + 1) + ")";
+        count += numbers.size();
+    }
+    if (count > 0)
+        notes.push_back(misplaced + (count == 1 ? " staat dichter bij een andere cirkel dan bij zijn eigen."
+                                                : " staan dichter bij een andere cirkel dan bij hun eigen."));
     return notes;
 }
 
 void draw_strobe_legend(Page& page, double x, double y) {
     const double radius = 1.6;
     for (int particle = 0; particle < 2; ++particle) {
-        page.items.push_back(PageDisc{{x + radius, y - 1.0, radius}, fill_colour(particle), ring_colour(particle), ring_mm});
+        const PageCircle circle{x + radius, y - 1.0, radius};
+        page.items.push_back(PageDisc{circle, fill_colour(particle), ring_colour(particle), ring_mm});
+        if (particle == 1) hatch_particle_2(page, {circle}, {});
         set_grey(page, 0.0);
         x += 2 * radius + 1.5;
-        x += show_text(page, x, y, 3.0, particle == 0 ? "deeltje 1 (open cirkel)" : "deeltje 2 (magenta, gevuld)") + 5.0;
+        x += show_text(page, x, y, 3.0, particle == 0 ? "deeltje 1 (open cirkel)" : "deeltje 2 (magenta, gearceerd)") + 5.0;
     }
 }
 
