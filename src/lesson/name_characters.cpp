@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lesson/page_text.h"
+#include "platform/keys/typed_character.h"
 
 namespace kolmera {
 
@@ -30,24 +31,6 @@ std::optional<char32_t> composed(char32_t base, char32_t mark) {
     for (const ComposedLetter& l : composed_letters)
         if (l.base == base && l.mark == mark) return l.composed;
     return std::nullopt;
-}
-
-void append_utf8(std::string& text, char32_t c) {
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | c >> 6);
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | c >> 12);
-        text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | c >> 18);
-        text += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 }  // namespace

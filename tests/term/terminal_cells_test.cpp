@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/keys/typed_character.h"
 #include "platform/screen/font.h"
 #include "platform/screen/screen.h"
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/keys/key.h"
@@ -25,6 +26,11 @@ struct Utf8Character {
 // The character that UTF-8 `text` begins with; nothing when the text is empty or begins
 // with a malformed sequence.
 std::optional<Utf8Character> first_utf8_character(std::string_view text);
+// The same where the sequence is well-formed UTF-8 as well: not overlong, no surrogate, at
+// most U+10FFFF; nothing otherwise.
+std::optional<Utf8Character> well_formed_utf8_character(std::string_view text);
+// Appends `character` to `text` in UTF-8.
+void append_utf8(std::string& text, char32_t character);
 
 struct NamedKey {
     Key key;

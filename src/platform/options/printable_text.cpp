@@ -18,16 +18,11 @@ bool unseen(char32_t code) {
 // 0 for a control character, a stray or overlong byte, a surrogate or a code point above
 // U+10FFFF.
 std::size_t printable_length(std::string_view text) {
-    const auto typed = first_utf8_character(text);
+    const auto typed = well_formed_utf8_character(text);
     if (!typed) return 0;
     const char32_t code = typed->character;
-    const std::size_t length = typed->length;
-    const bool overlong = (length == 2 && code < 0x80) || (length == 3 && code < 0x800) ||
-                          (length == 4 && code < 0x10000);
     const bool control = code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0);
-    const bool surrogate = code >= 0xD800 && code < 0xE000;
-    if (overlong || control || surrogate || code > 0x10FFFF) return 0;
-    return length;
+    return control ? 0 : typed->length;
 }
 
 void escape(unsigned char byte, std::string& out) {

@@ -33,7 +33,6 @@ char32_t braille_pattern(const Framebuffer& fb, int row, int column);
 // up to five, a full block beyond.
 char32_t shade(const Framebuffer& fb, int row, int column);
 
-void append_utf8(std::string& out, char32_t c);
 void append_number(std::string& out, int n);
 
 }  // namespace kolmera

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/keys/typed_character.h"
 #include "platform/screen/font.h"
 #include "platform/term/terminal_colours.h"
 
