@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "control/live_signals.h"
+
 namespace kolmera {
 
 namespace {
@@ -22,10 +24,7 @@ sigset_t ending_signal_set() {
 // handler returns, then ends the program by its default action.
 void remove_listed_and_end(int signal) {
     for (const RemovedOnSignal* file = listed; file; file = file->next) unlinkat(file->folder, file->name, 0);
-    struct sigaction by_default {};
-    by_default.sa_handler = SIG_DFL;
-    sigemptyset(&by_default.sa_mask);
-    sigaction(signal, &by_default, nullptr);
+    set_signal_handler(signal, SIG_DFL);
     raise(signal);
 }
 
@@ -36,11 +35,8 @@ void install_handler_once() {
     struct sigaction handler {};
     handler.sa_handler = remove_listed_and_end;
     handler.sa_mask = ending_signal_set();  // one handler at a time
-    for (int signal : ending_signals) {
-        struct sigaction before {};
-        sigaction(signal, nullptr, &before);
-        if (before.sa_handler != SIG_IGN) sigaction(signal, &handler, nullptr);
-    }
+    for (int signal : ending_signals)
+        if (!signal_ignored(signal)) sigaction(signal, &handler, nullptr);
 }
 
 }  // namespace
