@@ -93,9 +93,8 @@ bool round_asked = false;  // and in a task of its own, soon
 bool running() { return run && !run->ended(); }
 
 // The address and the screen's text follow the program, as often as their pacing allows.
-void keep_address_and_text(bool ending) {
+void keep_address_and_text(bool ending, double now) {
     const bool typing = run->typing_start_keys();
-    const double now = monotonic_seconds();
     if (ending ? build.address.take_waiting() : build.address.due(now, typing))
         write_address(run->first_reading(), run->way_back());
     if (ending || typing) return;
@@ -108,8 +107,7 @@ void keep_address_and_text(bool ending) {
 }
 
 // While the keys of the address take long to type, the page says how far they are.
-void keep_progress(bool typing) {
-    const double now = monotonic_seconds();
+void keep_progress(bool typing, double now) {
     if (typing && typing_since < 0) typing_since = now;
     if (!typing) typing_since = -1;
     const int percent = typing && now - typing_since >= progress_after_seconds ? run->start_keys_typed_percent() : -1;
@@ -123,8 +121,9 @@ void keep_progress(bool typing) {
 bool go_round(bool presenting) {
     build.presenting = presenting;
     const bool going_on = run->step(build);
-    keep_address_and_text(!going_on);
-    keep_progress(going_on && run->typing_start_keys());
+    const double now = monotonic_seconds();
+    keep_address_and_text(!going_on, now);
+    keep_progress(going_on && run->typing_start_keys(), now);
     if (!going_on) {
         show_ended();  // a page cannot exit: it says that the program has ended
         show_address_at_end();
@@ -152,8 +151,7 @@ void start_run(bool from_address) {
     build.address = {};
     text_pacing = {};
     text_shown.clear();
-    typing_since = -1;
-    keep_progress(false);
+    keep_progress(false, monotonic_seconds());
     show_address_notice(reading.error);
     show_screen();
     // The intro is on the canvas before the first animation frame.
